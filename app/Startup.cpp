@@ -1,0 +1,62 @@
+#include "app/Startup.h"
+
+#include "app/AllForms.h"
+#include "app/QtServices.h"
+#include "forms/PictureCatalogue.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace vz {
+
+namespace {
+
+bool displayNamed()
+{
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// While the application starts, a display that cannot be opened is a plain error, not a crash.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return;
+    }
+    std::fprintf(stderr, "vozarovoza: cannot open a window on this display (%s)\n",
+                 qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+    std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv)
+{
+    if (!displayNamed()) {
+        std::fprintf(stderr, "vozarovoza: no display to show windows on (DISPLAY is not set)\n");
+        return EXIT_FAILURE;
+    }
+    QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+
+    QApplication::setApplicationName(applicationTitle);
+    QApplication::setStyle(QStringLiteral("Fusion"));  // button faces in their own colours everywhere
+    QApplication::setQuitOnLastWindowClosed(false);     // only End ends the program
+    QApplication::setWindowIcon(PictureCatalogue::icon(QStringLiteral("TitleIcon")));
+
+    int status = 0;
+    {
+        QtServices services;
+        FormRegistry registry(services, allForms());
+        registry.start();
+        status = QApplication::exec();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
+}
+
+}  // namespace vz

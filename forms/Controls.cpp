@@ -1,0 +1,317 @@
+#include "forms/Controls.h"
+
+#include <QBuffer>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+
+#include <cmath>
+
+namespace vz {
+
+int toPixels(int twips) { return static_cast<int>(std::lround(twips / double(twipsPerPixel))); }
+
+QColor qColor(const Colour& colour)
+{
+    if (!colour.system)
+        return QColor::fromRgb(static_cast<QRgb>(colour.rgb));
+    // The classic desktop scheme the pages were designed against.
+    switch (*colour.system) {
+    case SystemColour::WindowBackground: return QColor(0xFF, 0xFF, 0xFF);
+    case SystemColour::WindowText: return QColor(0x00, 0x00, 0x00);
+    case SystemColour::ButtonFace: return QColor(0xC0, 0xC0, 0xC0);
+    case SystemColour::ButtonText: return QColor(0x00, 0x00, 0x00);
+    }
+    return {};
+}
+
+QFont qFont(const Font& font)
+{
+    // Both old faces map to one free sans face; a point is taken at 96 dpi, so 8.25 pt is 11 px.
+    QFont result(QStringLiteral("Liberation Sans"));
+    result.setStyleHint(QFont::SansSerif);
+    result.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    return result;
+}
+
+namespace {
+
+constexpr int sunkenEdge = 2;
+
+QRect pixelRect(const ControlTemplate& row)
+{
+    return {toPixels(row.place.x), toPixels(row.place.y), toPixels(row.size.width), toPixels(row.size.height)};
+}
+
+bool hasBorder(const ControlTemplate& row)
+{
+    if (row.look.border == Border::KindDefault)
+        return row.kind == ControlKind::PictureBox;
+    return row.look.border == Border::Single;
+}
+
+void applyCommon(QWidget& widget, const ControlTemplate& row, const QColor& back, const QColor& fore)
+{
+    widget.setObjectName(row.name);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, back);
+    palette.setColor(QPalette::WindowText, fore);
+    palette.setColor(QPalette::Button, back);
+    palette.setColor(QPalette::ButtonText, fore);
+    widget.setPalette(palette);
+    if (row.look.font)
+        widget.setFont(qFont(*row.look.font));
+    widget.setGeometry(pixelRect(row));
+    widget.setVisible(!row.look.hidden);
+}
+
+void applyBorder(QFrame& frame, const ControlTemplate& row)
+{
+    if (hasBorder(row)) {
+        frame.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame.setLineWidth(sunkenEdge);
+    } else {
+        frame.setFrameStyle(QFrame::NoFrame);
+    }
+}
+
+}  // namespace
+
+LabelControl::LabelControl(const ControlTemplate& row, ControlHost& host, QWidget* parent)
+    : QLabel(row.text, parent), Control(row, host)
+{
+    applyCommon(*this, row, qColor(row.look.back.value_or(SystemColour::ButtonFace)),
+                qColor(row.look.fore.value_or(SystemColour::ButtonText)));
+    applyBorder(*this, row);
+    setWordWrap(true);
+    setAlignment(Qt::AlignTop | (row.look.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(!row.look.transparent);
+    // A label takes no clicks and no drops: they fall to whatever lies beneath.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+ButtonControl::ButtonControl(const ControlTemplate& row, ControlHost& host, QWidget* parent)
+    : QPushButton(row.text, parent), Control(row, host)
+{
+    applyCommon(*this, row, qColor(row.look.back.value_or(SystemColour::ButtonFace)),
+                qColor(row.look.fore.value_or(SystemColour::ButtonText)));
+    // The window decides what Enter does; the button only answers Space and the mouse.
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QPushButton::clicked, this, [this] { this->host().controlClicked(*this); });
+}
+
+LineControl::LineControl(const ControlTemplate& row, ControlHost& host, QWidget* parent)
+    : QFrame(parent), Control(row, host)
+{
+    // The row holds the end points X1, Y1 and X2, Y2; the widget spans them plus the pen.
+    const QPoint a(toPixels(row.place.x), toPixels(row.place.y));
+    const QPoint b(toPixels(row.size.width), toPixels(row.size.height));
+    const int pen = row.look.lineWidth;
+    const QRect span = QRect(a, b).normalized().adjusted(-pen, -pen, pen, pen);
+    setObjectName(row.name);
+    setGeometry(span);
+    line_ = QLine(a - span.topLeft(), b - span.topLeft());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, qColor(row.look.fore.value_or(SystemColour::WindowText)));
+    setPalette(palette);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setVisible(!row.look.hidden);
+}
+
+void LineControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), row().look.lineWidth, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(line_);
+}
+
+PictureHolder::PictureHolder(const ControlTemplate& row, ControlHost& host, QWidget* parent)
+    : QLabel(parent), Control(row, host)
+{
+    applyCommon(*this, row, qColor(row.look.back.value_or(SystemColour::ButtonFace)),
+                qColor(row.look.fore.value_or(SystemColour::WindowText)));
+    applyBorder(*this, row);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void PictureHolder::setPicture(Picture picture)
+{
+    picture_ = std::move(picture);
+    setPixmap(picture_ ? *picture_ : QPixmap());
+}
+
+void PictureHolder::fitToPicture()
+{
+    if (picture_)
+        resize(picture_->size() + QSize(2 * borderWidth(), 2 * borderWidth()));
+}
+
+PictureBoxControl::PictureBoxControl(const ControlTemplate& row, ControlHost& host, QWidget* parent)
+    : PictureHolder(row, host, parent)
+{
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::TabFocus);
+    setAcceptDrops(row.look.acceptsDrops);
+}
+
+void PictureBoxControl::setPicture(Picture picture)
+{
+    PictureHolder::setPicture(std::move(picture));
+    if (row().look.autoSize)
+        fitToPicture();
+}
+
+QWidget& PictureBoxControl::inside()
+{
+    if (!inside_) {
+        inside_ = new QWidget(this);
+        inside_->setGeometry(contentsRect());
+        inside_->show();
+    }
+    return *inside_;
+}
+
+void PictureBoxControl::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    if (inside_)
+        inside_->setGeometry(contentsRect());
+}
+
+void PictureBoxControl::mousePressEvent(QMouseEvent* event)
+{
+    if (!row().look.draggable || event->button() != Qt::LeftButton) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    // Automatic drag: the press starts it at once and is no click.
+    dragging_ = true;
+    host().dragStarted(*this, event->globalPosition().toPoint());
+}
+
+void PictureBoxControl::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragging_)
+        host().dragMoved(event->globalPosition().toPoint());
+    else
+        QLabel::mouseMoveEvent(event);
+}
+
+void PictureBoxControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!dragging_ || event->button() != Qt::LeftButton) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    dragging_ = false;
+    host().dragEnded(event->globalPosition().toPoint());
+}
+
+void PictureBoxControl::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (data && (data->hasImage() || data->hasUrls()))
+        event->acceptProposedAction();
+}
+
+void PictureBoxControl::dropEvent(QDropEvent* event)
+{
+    // Only the picture changes: no handler runs for a drop from another program.
+    if (!event->mimeData())
+        return;
+    if (Picture picture = pictureFromDrop(*event->mimeData())) {
+        setPicture(std::move(picture));
+        event->acceptProposedAction();
+    }
+}
+
+ImageControl::ImageControl(const ControlTemplate& row, ControlHost& host, QWidget* parent)
+    : PictureHolder(row, host, parent)
+{
+    setScaledContents(row.look.stretch);
+}
+
+void ImageControl::setPicture(Picture picture)
+{
+    PictureHolder::setPicture(std::move(picture));
+    if (!row().look.stretch)
+        fitToPicture();
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        host().controlClicked(*this);
+}
+
+Picture pictureOf(const Control& control)
+{
+    if (auto* holder = dynamic_cast<const PictureHolder*>(&control))
+        return holder->picture();
+    return {};
+}
+
+namespace {
+
+QImage decodeBounded(QImageReader& reader)
+{
+    const QSize size = reader.size();
+    const int limit = PictureBoxControl::maxDroppedSide;
+    if (!size.isValid() || size.width() > limit || size.height() > limit)
+        return {};
+    return reader.read();
+}
+
+}  // namespace
+
+Picture pictureFromDrop(const QMimeData& data)
+{
+    QImage image;
+    for (const char* format : {"image/png", "image/jpeg", "image/bmp", "image/gif"}) {
+        if (!data.hasFormat(QLatin1String(format)))
+            continue;
+        QByteArray bytes = data.data(QLatin1String(format));
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer);
+        image = decodeBounded(reader);
+        if (!image.isNull())
+            break;
+    }
+    if (image.isNull() && data.hasUrls()) {
+        for (const QUrl& url : data.urls()) {
+            if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile())
+                continue;
+            QImageReader reader(url.toLocalFile());
+            image = decodeBounded(reader);
+            if (!image.isNull())
+                break;
+        }
+    }
+    if (image.isNull() && data.hasImage()) {
+        const auto limit = PictureBoxControl::maxDroppedSide;
+        image = qvariant_cast<QImage>(data.imageData());
+        if (image.width() > limit || image.height() > limit)
+            image = {};
+    }
+    if (image.isNull())
+        return {};
+    return std::make_shared<const QPixmap>(QPixmap::fromImage(image));
+}
+
+}  // namespace vz

@@ -1,0 +1,147 @@
+#pragma once
+
+// The five control kinds, each realised by the Qt widget made for it: labels, picture boxes and
+// images are QLabels, buttons are QPushButtons, and a line is a thin QFrame. Controls report
+// user actions to their ControlHost (the window), which turns them into the form's events.
+
+#include "forms/FormTemplate.h"
+#include "forms/Picture.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+class QMimeData;
+
+namespace vz {
+
+class Control;
+
+// What a control needs from the window that holds it.
+class ControlHost {
+public:
+    virtual ~ControlHost() = default;
+    virtual void controlClicked(Control& control) = 0;
+    virtual void dragStarted(Control& source, QPoint globalPos) = 0;
+    virtual void dragMoved(QPoint globalPos) = 0;
+    virtual void dragEnded(QPoint globalPos) = 0;
+};
+
+class Control {
+public:
+    Control(const ControlTemplate& row, ControlHost& host) : row_(row), host_(host) {}
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const QString& name() const { return row_.name; }
+    ControlKind kind() const { return row_.kind; }
+    const ControlTemplate& row() const { return row_; }
+    virtual QWidget& widget() = 0;
+
+    // Labels, images and lines lie on their container's surface, beneath boxes and buttons.
+    bool isLightweight() const
+    {
+        return kind() == ControlKind::Label || kind() == ControlKind::Image || kind() == ControlKind::Line;
+    }
+
+protected:
+    ControlHost& host() { return host_; }
+
+private:
+    const ControlTemplate& row_;
+    ControlHost& host_;
+};
+
+class LabelControl : public QLabel, public Control {
+public:
+    LabelControl(const ControlTemplate& row, ControlHost& host, QWidget* parent);
+    QWidget& widget() override { return *this; }
+};
+
+class ButtonControl : public QPushButton, public Control {
+public:
+    ButtonControl(const ControlTemplate& row, ControlHost& host, QWidget* parent);
+    QWidget& widget() override { return *this; }
+};
+
+class LineControl : public QFrame, public Control {
+public:
+    LineControl(const ControlTemplate& row, ControlHost& host, QWidget* parent);
+    QWidget& widget() override { return *this; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLine line_;  // in this widget's coordinates
+};
+
+// Shared by picture boxes and images: a QLabel that holds a picture object by reference.
+class PictureHolder : public QLabel, public Control {
+public:
+    PictureHolder(const ControlTemplate& row, ControlHost& host, QWidget* parent);
+    QWidget& widget() override { return *this; }
+
+    const Picture& picture() const { return picture_; }
+    virtual void setPicture(Picture picture);
+
+protected:
+    int borderWidth() const { return frameWidth(); }
+    void fitToPicture();  // control = picture plus border, top-left corner kept
+
+private:
+    Picture picture_;
+};
+
+class PictureBoxControl : public PictureHolder {
+public:
+    PictureBoxControl(const ControlTemplate& row, ControlHost& host, QWidget* parent);
+    void setPicture(Picture picture) override;
+
+    // Child controls sit here: placed from the inside of the border and clipped to it.
+    QWidget& inside();
+
+    // Pictures dragged in from other programs: larger ones are refused.
+    static constexpr int maxDroppedSide = 4096;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool dragging_ = false;
+    QWidget* inside_ = nullptr;
+};
+
+class ImageControl : public PictureHolder {
+public:
+    ImageControl(const ControlTemplate& row, ControlHost& host, QWidget* parent);
+    void setPicture(Picture picture) override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// The picture that a control holds, if it is a picture box or an image; null otherwise.
+Picture pictureOf(const Control& control);
+
+// A picture dragged in from another program: image data or a local image file. Null when the
+// data is no image, does not decode, or would decode larger than maxDroppedSide on a side.
+Picture pictureFromDrop(const QMimeData& data);
+
+QColor qColor(const Colour& colour);
+QFont qFont(const Font& font);  // sizes in 96-dpi pixels, whatever the screen
+int toPixels(int twips);
+
+}  // namespace vz

@@ -1,0 +1,71 @@
+#pragma once
+
+// A top-level window built from a FormTemplate. It knows no form by name: it realises the window
+// properties and the controls, keeps the keyboard rules of a form, runs the automatic drag, and
+// reports events (control, event name, arguments) to whoever built it.
+
+#include "forms/Controls.h"
+#include "forms/FormTemplate.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QRubberBand;
+
+namespace vz {
+
+struct EventArgs {
+    Control* source = nullptr;  // DragDrop: the dragged control
+    int x = 0;                  // DragDrop: the drop point, twips, in the target's own coordinates
+    int y = 0;
+};
+
+class FormWindow : public QWidget, private ControlHost {
+public:
+    // Raises an event; returns whether a handler was bound to it.
+    using EventSink = std::function<bool(const QString& control, const QString& event, const EventArgs& args)>;
+    using PictureSource = std::function<Picture(const QString& key)>;
+    using IconSource = std::function<QIcon(const QString& key)>;
+
+    FormWindow(const FormTemplate& form, const PictureSource& pictures, const IconSource& icons, EventSink sink);
+    ~FormWindow() override;
+
+    // Shows the window as its template says (maximized, centred, placed); the first show puts the
+    // focus on the first control of the focus order.
+    void showAsTemplate();
+
+    Control* control(const QString& name) const;
+    const std::vector<Control*>& controls() const { return controls_; }
+    bool dragInProgress() const { return dragSource_ != nullptr; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void controlClicked(Control& control) override;
+    void dragStarted(Control& source, QPoint globalPos) override;
+    void dragMoved(QPoint globalPos) override;
+    void dragEnded(QPoint globalPos) override;
+
+    void applyWindowProperties();
+    Control* createControl(const ControlTemplate& row, const PictureSource& pictures);
+    void stackControls();
+    void chainFocus();
+    Control* controlAt(QPoint globalPos) const;
+    ButtonControl* buttonWith(bool Look::*flag) const;  // the Default or the Cancel button
+
+    const FormTemplate& form_;
+    EventSink sink_;
+    std::vector<Control*> controls_;  // template order; owned by Qt's parent chain
+    bool shownOnce_ = false;
+
+    Control* dragSource_ = nullptr;
+    QPoint dragOffset_;
+    QRubberBand* dragOutline_ = nullptr;
+};
+
+}  // namespace vz

@@ -1,0 +1,124 @@
+// The two window icons, drawn pixel by pixel in the sixteen standard colours.
+
+#include "Artwork.h"
+
+#include <cmath>
+
+namespace vz::art {
+
+namespace {
+
+const QColor black(0, 0, 0);
+const QColor white(255, 255, 255);
+const QColor grey(128, 128, 128);
+const QColor yellow(255, 255, 0);
+const QColor olive(128, 128, 0);
+const QColor red(255, 0, 0);
+const QColor darkRed(128, 0, 0);
+
+bool opaque(const QImage& image, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qAlpha(image.pixel(x, y)) > 0;
+}
+
+// Light from the upper left: a white rim on the upper-left edges and a grey shadow cast to the right
+// (and, with `shadowBelow`, downward too).
+QImage withRelief(const QImage& drawn, bool whiteRim, bool shadowBelow)
+{
+    QImage result = drawn;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (opaque(drawn, x, y)) {
+                if (whiteRim && (!opaque(drawn, x - 1, y) || !opaque(drawn, x, y - 1)) && drawn.pixel(x, y) == black.rgb())
+                    result.setPixel(x, y, white.rgb());
+            } else if (opaque(drawn, x - 1, y) || (shadowBelow && opaque(drawn, x - 1, y - 1))) {
+                result.setPixel(x, y, grey.rgb());
+            }
+        }
+    }
+    return result;
+}
+
+QImage transparentCanvas(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+}  // namespace
+
+QImage drawTitleIcon(int size)
+{
+    QImage image = transparentCanvas(size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.scale(size / 32.0, size / 32.0);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(black);
+
+    // The thinker: head leaning on the left hand, shoulders and chest behind the desk.
+    painter.drawEllipse(QRectF(9, 2, 9, 10));          // head
+    painter.drawRect(QRectF(14, 10, 3, 3));            // neck
+    painter.drawRoundedRect(QRectF(9, 12, 16, 7), 3, 3);   // shoulders and chest
+    painter.drawRect(QRectF(6, 9, 4, 10));             // forearm upright, elbow on the desk
+    painter.drawEllipse(QRectF(6, 6, 5, 5));           // hand under the cheek
+    painter.drawRect(QRectF(15, 15, 12, 3));           // the other forearm lying on the desk
+    painter.drawRect(QRectF(25, 14, 3, 4));            // its hand
+
+    // The desk: yellow front with brick-like olive grain, on short olive legs.
+    painter.setBrush(yellow);
+    painter.drawRect(QRectF(3, 18, 27, 9));
+    painter.setBrush(olive);
+    painter.drawRect(QRectF(3, 18, 27, 1));
+    for (int row = 0; row < 3; ++row) {
+        const double y = 20.5 + row * 2.5;
+        painter.drawRect(QRectF(4, y + 1.5, 25, 0.75));
+        for (double x = 6 + (row % 2) * 3; x < 28; x += 6)
+            painter.drawRect(QRectF(x, y, 0.75, 1.5));
+    }
+    painter.drawRect(QRectF(5, 27, 2, 3));
+    painter.drawRect(QRectF(26, 27, 2, 3));
+    painter.end();
+    return withRelief(image, true, false);
+}
+
+QImage drawPageIcon(int size)
+{
+    QImage image = transparentCanvas(size);
+    const double unit = 2.7 / size;  // heart coordinates per pixel
+    auto inside = [&](int px, int py) {
+        if (px < 0 || py < 0 || px >= size || py >= size)
+            return false;
+        const double x = (px + 0.5) * unit - 1.3;
+        const double y = 1.25 - (py + 0.5) * unit * 1.05;
+        const double r = x * x + y * y - 1;
+        return r * r * r - x * x * y * y * y <= 0;
+    };
+    for (int py = 0; py < size; ++py) {
+        for (int px = 0; px < size; ++px) {
+            if (!inside(px, py))
+                continue;
+            const bool edge = !inside(px - 1, py) || !inside(px + 1, py) || !inside(px, py - 1) || !inside(px, py + 1);
+            const double x = (px + 0.5) / size, y = (py + 0.5) / size;
+            const double shade = x + y;  // grows toward the lower right
+            QColor colour = red;
+            if (edge)
+                colour = black;
+            else if (std::hypot(x - 0.28, y - 0.27) < 0.075)
+                colour = white;
+            else if (shade > 1.22 || (shade > 1.0 && (px + py) % 2 == 0))
+                colour = darkRed;
+            image.setPixel(px, py, colour.rgb());
+        }
+    }
+    // Its shadow, one pixel to the right and below.
+    QImage shaded = image;
+    for (int py = 0; py < size; ++py)
+        for (int px = 0; px < size; ++px)
+            if (!inside(px, py) && inside(px - 1, py - 1))
+                shaded.setPixel(px, py, grey.rgb());
+    return shaded;
+}
+
+}  // namespace vz::art

@@ -1,36 +1,25 @@
 #include "app/AllForms.h"
 
 #include "forms/Form1.h"
+#include "forms/score.h"
+#include "forms/love1.h"
+#include "forms/love3.h"
+#include "forms/love4.h"
+#include "forms/About_Midi.h"
+#include "forms/love5.h"
+#include "forms/frm_AboutBox.h"
+#include "forms/score2.h"
+#include "forms/Love6.h"
+#include "forms/Score3.h"
 
 namespace vz {
 
 namespace {
 
-// A page still to be written: a plain window under the form's name.
-class PendingForm : public Form {
-public:
-    PendingForm(FormRegistry& registry, FormId id, const char* name) : Form(registry, id)
-    {
-        form_.name = QString::fromLatin1(name);
-        form_.window.caption = form_.name;
-        form_.window.size = {6000, 4000};
-    }
-    const FormTemplate& formTemplate() const override { return form_; }
-    HandlerTable handlers() override { return {}; }
-
-private:
-    FormTemplate form_;
-};
-
 template <class F>
 FormRegistry::Factory make()
 {
     return [](FormRegistry& registry) { return std::make_unique<F>(registry); };
-}
-
-FormRegistry::Factory pending(FormId id, const char* name)
-{
-    return [id, name](FormRegistry& registry) { return std::make_unique<PendingForm>(registry, id, name); };
 }
 
 }  // namespace
@@ -39,16 +28,16 @@ FormRegistry::Factories allForms()
 {
     return {
         make<Form1>(),
-        pending(FormId::score, "score"),
-        pending(FormId::love1, "love1"),
-        pending(FormId::love3, "love3"),
-        pending(FormId::love4, "love4"),
-        pending(FormId::About_Midi, "About_Midi"),
-        pending(FormId::love5, "love5"),
-        pending(FormId::frm_AboutBox, "frm_AboutBox"),
-        pending(FormId::score2, "score2"),
-        pending(FormId::Love6, "Love6"),
-        pending(FormId::Score3, "Score3"),
+        make<score>(),
+        make<love1>(),
+        make<love3>(),
+        make<love4>(),
+        make<About_Midi>(),
+        make<love5>(),
+        make<frm_AboutBox>(),
+        make<score2>(),
+        make<Love6>(),
+        make<Score3>(),
     };
 }
 

@@ -59,7 +59,7 @@ struct IconRef {
 };
 
 struct WindowTemplate {
-    QString caption;
+    QString caption{};
     BorderStyle borderStyle = BorderStyle::Sizable;
     bool controlBox = true;
     bool maxButton = true;
@@ -71,8 +71,8 @@ struct WindowTemplate {
     bool showInTaskbar = true;
     Colour backColor = SystemColour::ButtonFace;
     Colour foreColor = SystemColour::WindowText;
-    Font font;
-    IconRef icon;
+    Font font{};
+    IconRef icon{};
 };
 
 enum class ControlKind { Label, PictureBox, Image, CommandButton, Line };
@@ -115,9 +115,9 @@ struct ControlTemplate {
 struct FormTemplate {
     QString name;
     WindowTemplate window;
-    std::vector<ControlTemplate> controls;
-    QStringList focusOrder;  // buttons and picture boxes, first entry first
-    QStringList formEvents;  // Form_Load, Form_QueryUnload
+    std::vector<ControlTemplate> controls{};
+    QStringList focusOrder{};  // buttons and picture boxes, first entry first
+    QStringList formEvents{};  // Form_Load, Form_QueryUnload
 };
 
 }  // namespace vz

@@ -46,41 +46,83 @@ QImage transparentCanvas(int size)
     return image;
 }
 
+// The thinker at his desk, one character a pixel: K black, Y yellow, O olive, '.' transparent.
+// The white rim and the grey shadow are added afterwards.
+const char* const thinker32[] = {
+    "................................",
+    "................................",
+    "...........KKKKK................",
+    ".........KKKKKKKKK..............",
+    "........KKKKKKKKKKK.............",
+    "........KKKKKKKKKKK.............",
+    ".......KKKKKKKKKKKK.............",
+    ".......KKKKKKKKKKKK.............",
+    "......KKKKKKKKKKKKK.............",
+    ".....KKKKKKKKKKKKK..............",
+    ".....KKKKKKKKKKKKK..............",
+    ".....KKK.KKKKKKKK...............",
+    ".....KKK..KKKKKK................",
+    ".....KKK....KKK.................",
+    ".....KKK.KKKKKKKKKKKK...........",
+    ".....KKK.KKKKKKKKKKKKK..........",
+    ".....KKK.KKKKKKKKKKKKKKKKKKKKK..",
+    "....KKKKKKKKKKKKKKKKKKKKKKKKKKK.",
+    "..OOOOOOOOOOOOOOOOOOOOOOOOOOOO..",
+    "..YYYYOYYYYYOYYYYYOYYYYYOYYYYY..",
+    "..YYYYOYYYYYOYYYYYOYYYYYOYYYYY..",
+    "..YOOOOOOOOOOOOOOOOOOOOOOOOOOY..",
+    "..YYYYYYYOYYYYYOYYYYYOYYYYYOYY..",
+    "..YYYYYYYOYYYYYOYYYYYOYYYYYOYY..",
+    "..YOOOOOOOOOOOOOOOOOOOOOOOOOOY..",
+    "..YYYYOYYYYYOYYYYYOYYYYYOYYYYY..",
+    "..YYYYOYYYYYOYYYYYOYYYYYOYYYYY..",
+    "..OOOOOOOOOOOOOOOOOOOOOOOOOOOO..",
+    "....OO....................OO....",
+    "....OO....................OO....",
+    "....OO....................OO....",
+    "................................",
+};
+
+const char* const thinker16[] = {
+    "................",
+    "......KKK.......",
+    ".....KKKKK......",
+    "....KKKKKK......",
+    "...KKKKKKK......",
+    "...KK.KKK.......",
+    "...KK..K........",
+    "...KK.KKKKK.....",
+    "..KKKKKKKKKKKKK.",
+    ".OOOOOOOOOOOOOO.",
+    ".YYYOYYYOYYYOYY.",
+    ".YOOOOOOOOOOOOY.",
+    ".YYYYYOYYYOYYYY.",
+    ".OOOOOOOOOOOOOO.",
+    "..OO.......OO...",
+    "..OO.......OO...",
+};
+
+QImage fromRows(const char* const* rows, int size)
+{
+    QImage image = transparentCanvas(size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            switch (rows[y][x]) {
+            case 'K': image.setPixel(x, y, black.rgb()); break;
+            case 'Y': image.setPixel(x, y, yellow.rgb()); break;
+            case 'O': image.setPixel(x, y, olive.rgb()); break;
+            default: break;
+            }
+        }
+    }
+    return image;
+}
+
 }  // namespace
 
 QImage drawTitleIcon(int size)
 {
-    QImage image = transparentCanvas(size);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.scale(size / 32.0, size / 32.0);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(black);
-
-    // The thinker: head leaning on the left hand, shoulders and chest behind the desk.
-    painter.drawEllipse(QRectF(9, 2, 9, 10));          // head
-    painter.drawRect(QRectF(14, 10, 3, 3));            // neck
-    painter.drawRoundedRect(QRectF(9, 12, 16, 7), 3, 3);   // shoulders and chest
-    painter.drawRect(QRectF(6, 9, 4, 10));             // forearm upright, elbow on the desk
-    painter.drawEllipse(QRectF(6, 6, 5, 5));           // hand under the cheek
-    painter.drawRect(QRectF(15, 15, 12, 3));           // the other forearm lying on the desk
-    painter.drawRect(QRectF(25, 14, 3, 4));            // its hand
-
-    // The desk: yellow front with brick-like olive grain, on short olive legs.
-    painter.setBrush(yellow);
-    painter.drawRect(QRectF(3, 18, 27, 9));
-    painter.setBrush(olive);
-    painter.drawRect(QRectF(3, 18, 27, 1));
-    for (int row = 0; row < 3; ++row) {
-        const double y = 20.5 + row * 2.5;
-        painter.drawRect(QRectF(4, y + 1.5, 25, 0.75));
-        for (double x = 6 + (row % 2) * 3; x < 28; x += 6)
-            painter.drawRect(QRectF(x, y, 0.75, 1.5));
-    }
-    painter.drawRect(QRectF(5, 27, 2, 3));
-    painter.drawRect(QRectF(26, 27, 2, 3));
-    painter.end();
-    return withRelief(image, true, false);
+    return withRelief(fromRows(size == 16 ? thinker16 : thinker32, size), true, false);
 }
 
 QImage drawPageIcon(int size)

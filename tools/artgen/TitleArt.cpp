@@ -6,7 +6,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <numbers>
 
 namespace vz::art {
@@ -182,8 +184,7 @@ QImage drawQuestionMark()
         face.setColorAt(0.0, QColor(250, 252, 255));
         face.setColorAt(1.0, QColor(196, 214, 250));
         painter.fillPath(solid, face);
-        painter.setPen(QPen(QColor(90, 90, 60, 150), 0.8));
-        painter.drawPath(solid);
+        painter.strokePath(solid, QPen(QColor(90, 90, 60, 150), 0.8));
 
         sphere(QPointF(37, 33), 4.5);
         sphere(QPointF(22, 57), 4.0);

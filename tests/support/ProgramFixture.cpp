@@ -1,0 +1,106 @@
+#include "support/ProgramFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+namespace vz::test {
+
+void ProgramFixture::SetUp()
+{
+    registry = std::make_unique<FormRegistry>(services, allForms());
+    registry->start();
+}
+
+void ProgramFixture::TearDown()
+{
+    registry.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Control& ProgramFixture::control(FormId form, const QString& name)
+{
+    Form* instance = registry->existing(form);
+    Control* found = instance && instance->window() ? instance->window()->control(name) : nullptr;
+    if (!found) {
+        ADD_FAILURE() << "no loaded control " << name.toStdString();
+        throw std::runtime_error("no such control");
+    }
+    return *found;
+}
+
+QWidget& ProgramFixture::widget(FormId form, const QString& name) { return control(form, name).widget(); }
+
+QString ProgramFixture::text(FormId form, const QString& name)
+{
+    QWidget& target = widget(form, name);
+    if (auto* label = qobject_cast<QLabel*>(&target))
+        return label->text();
+    if (auto* button = qobject_cast<QPushButton*>(&target))
+        return button->text();
+    ADD_FAILURE() << name.toStdString() << " has no caption";
+    return {};
+}
+
+bool ProgramFixture::isVisible(FormId form) const
+{
+    const Form* instance = registry->existing(form);
+    return instance && instance->isVisible();
+}
+
+bool ProgramFixture::isLoaded(FormId form) const
+{
+    const Form* instance = registry->existing(form);
+    return instance && instance->isLoaded();
+}
+
+QList<FormId> ProgramFixture::visibleForms() const
+{
+    QList<FormId> result;
+    for (int slot = 0; slot < formCount; ++slot)
+        if (isVisible(static_cast<FormId>(slot)))
+            result << static_cast<FormId>(slot);
+    return result;
+}
+
+void ProgramFixture::click(FormId form, const QString& name)
+{
+    QWidget& target = widget(form, name);
+    QTest::mouseClick(&target, Qt::LeftButton, {}, target.rect().center());
+}
+
+void ProgramFixture::press(FormId form, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = focusedWidget(form);
+    if (!target)
+        target = registry->existing(form)->window();
+    QTest::keyClick(target, key, modifiers);
+}
+
+QWidget* ProgramFixture::focusedWidget(FormId form) const
+{
+    const Form* instance = registry->existing(form);
+    return instance && instance->window() ? instance->window()->focusWidget() : nullptr;
+}
+
+void ProgramFixture::drag(FormId form, const QString& sourceName, QPoint releaseInWindow)
+{
+    // Through the window, as the platform delivers them: Qt routes the move and the release to
+    // the pressed widget, which has the implicit grab.
+    QWidget& source = widget(form, sourceName);
+    QWindow* window = source.window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint start = source.mapTo(source.window(), source.rect().center());
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    QTest::mouseMove(window, (start + releaseInWindow) / 2);
+    QTest::mouseMove(window, releaseInWindow);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, releaseInWindow);
+}
+
+void ProgramFixture::drag(FormId form, const QString& sourceName, const QString& targetName)
+{
+    QWidget& target = widget(form, targetName);
+    drag(form, sourceName, target.mapTo(target.window(), target.rect().center()));
+}
+
+}  // namespace vz::test

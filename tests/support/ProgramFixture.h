@@ -1,0 +1,49 @@
+#pragma once
+
+// The whole program on the offscreen platform, with the recording services in place of the real
+// ones, driven through its real widgets.
+
+#include "app/AllForms.h"
+#include "app/FormRegistry.h"
+#include "support/RecordingServices.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vz::test {
+
+class ProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The built widget of a control of a loaded form; fails the test if there is none.
+    QWidget& widget(FormId form, const QString& control);
+    Control& control(FormId form, const QString& name);
+    // The caption of a label or button.
+    QString text(FormId form, const QString& control);
+    bool isVisible(FormId form) const;
+    bool isLoaded(FormId form) const;
+    // The visible forms, in slot order.
+    QList<FormId> visibleForms() const;
+
+    // A left click with the mouse, as a person makes it.
+    void click(FormId form, const QString& control);
+    // Presses a key on the focused widget of a form's window.
+    void press(FormId form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A drag with the mouse: press on the source, move, release over a point of the target form.
+    void drag(FormId form, const QString& source, QPoint releaseInWindow);
+    void drag(FormId form, const QString& source, const QString& target);
+
+    // The widget that has the keyboard focus within a form's window.
+    QWidget* focusedWidget(FormId form) const;
+
+    RecordingServices services;
+    std::unique_ptr<FormRegistry> registry;
+};
+
+}  // namespace vz::test

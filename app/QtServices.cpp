@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSoundEffect>
 #include <QUrl>
 #include <QtEndian>
@@ -19,6 +20,7 @@ void QtServices::showMessage(const QString& text)
     QMessageBox box(QMessageBox::NoIcon, applicationTitle, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.setEscapeButton(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, whatever the desktop's habit
     box.exec();
 }
 

@@ -5,8 +5,10 @@
 #include "forms/PictureCatalogue.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include <cstdio>
+#include <utility>
 #include <cstdlib>
 
 namespace vz {
@@ -19,15 +21,16 @@ bool displayNamed()
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// While the application starts, a display that cannot be opened is a plain error, not a crash.
+QStringList startupMessages;
+
+// While the application starts, a display that cannot be opened is a plain error, not a crash:
+// the toolkit's own words are kept back and the first of them gives the reason.
 void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (type != QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+    startupMessages << message.section(QLatin1Char('\n'), 0, 0);
+    if (type != QtFatalMsg)
         return;
-    }
-    std::fprintf(stderr, "vozarovoza: cannot open a window on this display (%s)\n",
-                 qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+    std::fprintf(stderr, "vozarovoza: cannot open a window: %s\n", qPrintable(startupMessages.first()));
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -42,6 +45,8 @@ int runProgram(int argc, char** argv)
     QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    for (const QString& message : std::exchange(startupMessages, {}))
+        qWarning("%s", qPrintable(message));
 
     QApplication::setApplicationName(applicationTitle);
     QApplication::setStyle(QStringLiteral("Fusion"));  // button faces in their own colours everywhere

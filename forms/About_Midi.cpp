@@ -2,13 +2,80 @@
 
 namespace vz {
 
-// Still to be laid out: an empty page under the form's name.
+namespace {
+
+constexpr Colour pageBlue = 0x000040;
+constexpr Colour panel = 0x8080FF;
+constexpr Colour white = 0xFFFFFF;
+constexpr Colour buttonFace = 0xC0C0FF;
+
+// Hidden until Form_Load has put its text in.
+const Look hiddenTextPanel{.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
+                           .font = sansBold(9.75), .hidden = true};
+
+}  // namespace
+
+const QString About_Midi::explanation = QStringLiteral(
+    "The logical sequence is 6, 1, 2, 5, 4, 3. The values given to X and Y make NO difference whatsoever; the "
+    "only logic in the problem is that X has a lower value than Y. Think of the X-Y bar as a scrolling value "
+    "bar, with X at 0 and Y at some greater number, and picture the value being scrolled UP. Going from X to Y "
+    "is scrolling from left to right, just the way we read a book, and whenever we push a lever up we take it "
+    "for granted that the value goes up as well, like the slider on a car radio. Nearly everyone deals with "
+    "everyday life in just this manner, and this IS what we call LOGICAL. Now for the sequence itself: with X-Y "
+    "at both ends of the row, anything at all could be lying in between them. But Y stands third from the last, "
+    "so the X-Y bar is reversed and put in the third position from the start, which gives X over Y, a match. "
+    "All the other positions are filled in the very same way.");
+
+const QString About_Midi::secondView = QStringLiteral(
+    "Another way to think of it: the X-Y bar rolls along towards the end of the box, X going first to the 10 "
+    "o'clock position, then on to the 12 o'clock position, and so on. (See the figures below.)");
+
 const FormTemplate& About_Midi::formTemplate() const
 {
-    static const FormTemplate form{.name = "About_Midi", .window = {.caption = "About_Midi", .size = {6000, 4000}}};
+    static const FormTemplate form{
+        .name = "About_Midi",
+        .window = {.caption = "About the Midi Files",
+                   .borderStyle = BorderStyle::None,
+                   .controlBox = false,
+                   .state = WindowState::Maximized,
+                   .place = {1740, 1215},
+                   .size = {11715, 7365},
+                   .backColor = pageBlue,
+                   .foreColor = pageBlue,
+                   .font = sansBold(8.25),
+                   .icon = IconRef::key("PageIcon")},
+        .controls = {
+            {"Label2", ControlKind::Label, "", {0, 120}, {9705, 2760}, hiddenTextPanel, {}},
+            {"Label3", ControlKind::Label, "", {0, 3120}, {9735, 1095}, hiddenTextPanel, {}},
+            {"Picture1", ControlKind::PictureBox, "About_Midi.Picture1", {120, 4560}, {8295, 1455}, {}, {}},
+            {"quits1", ControlKind::CommandButton, "I wanna to go Back ->", {6756, 6396}, {2472, 336},
+             {.back = buttonFace}, {"quits1_Click"}},
+        },
+        .focusOrder = {"quits1", "Picture1"},
+        .formEvents = {"Form_Load"},
+    };
     return form;
 }
 
-HandlerTable About_Midi::handlers() { return {}; }
+HandlerTable About_Midi::handlers()
+{
+    return {VZ_HANDLER(About_Midi::Form_Load), VZ_HANDLER(About_Midi::quits1_Click)};
+}
+
+void About_Midi::Form_Load()
+{
+    setVisible("Label2", true);
+    setVisible("Label3", true);
+    setCaption("Label2", explanation);
+    setCaption("Label3", secondView);
+}
+
+void About_Midi::quits1_Click()
+{
+    setBusyPointer(true);
+    Show(FormId::love1);
+    setBusyPointer(false);
+    Hide(FormId::About_Midi);
+}
 
 }  // namespace vz

@@ -4,11 +4,19 @@
 
 namespace vz {
 
+// The solution page of the sequence puzzle: why the answer is 6, 1, 2, 5, 4, 3, and the solved row.
 class About_Midi : public Form {
 public:
     explicit About_Midi(FormRegistry& registry) : Form(registry, FormId::About_Midi) {}
     const FormTemplate& formTemplate() const override;
     HandlerTable handlers() override;
+
+    static const QString explanation;
+    static const QString secondView;
+
+private:
+    void Form_Load();
+    void quits1_Click();
 };
 
 }  // namespace vz

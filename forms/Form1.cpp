@@ -14,9 +14,10 @@ constexpr Colour buttonFace = 0xC0C0FF;
 }  // namespace
 
 const QString Form1::introduction = QStringLiteral(
-    "I have put together a few brain teasers and logic problems for you in this little program. Some of "
-    "these teasers, puzzles and problems have been handed down over the years, and others I have found in "
-    "books. A few of them, like the first puzzle, I made up myself. I hope you enjoy them!");
+    "In this little program I have gathered a handful of brain teasers and logic problems for you to "
+    "work on. Some of these teasers, puzzles and problems have been handed down over the years, and "
+    "others I found in books. A few, like the very first puzzle, I made up myself. I hope that you enjoy "
+    "them!");
 
 const FormTemplate& Form1::formTemplate() const
 {

@@ -116,6 +116,10 @@ void FormWindow::stackControls()
 
 void FormWindow::chainFocus()
 {
+    // Only the controls of the focus order take the focus, in that order.
+    for (Control* candidate : controls_)
+        if (!form_.focusOrder.contains(candidate->name(), Qt::CaseInsensitive))
+            candidate->widget().setFocusPolicy(Qt::NoFocus);
     QWidget* previous = nullptr;
     for (const QString& name : form_.focusOrder) {
         Control* next = control(name);

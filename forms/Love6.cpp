@@ -2,13 +2,76 @@
 
 namespace vz {
 
-// Still to be laid out: an empty page under the form's name.
+namespace {
+
+constexpr Colour pageBlue = 0x000040;
+constexpr Colour panel = 0x8080FF;
+constexpr Colour white = 0xFFFFFF;
+constexpr Colour buttonFace = 0xC0C0FF;
+
+}  // namespace
+
+const QString Love6::castleAndMoat = QStringLiteral(
+    "You want to reach a castle surrounded by a moat ten feet wide (see the diagram). You have two planks, "
+    "each nine and a half feet long, and nothing to fasten them together with. How can you use the planks "
+    "to reach the castle?");
+
+// Sizable, yet with neither caption nor control box it has no title bar; every control names its
+// own font, so the form's font shows nowhere.
 const FormTemplate& Love6::formTemplate() const
 {
-    static const FormTemplate form{.name = "Love6", .window = {.caption = "Love6", .size = {6000, 4000}}};
+    static const FormTemplate form{
+        .name = "Love6",
+        .window = {.caption = "",
+                   .borderStyle = BorderStyle::Sizable,
+                   .controlBox = false,
+                   .maxButton = false,
+                   .minButton = false,
+                   .state = WindowState::Maximized,
+                   .place = {60, 60},
+                   .size = {10425, 7380},
+                   .startUp = StartUpPosition::CentreScreen,
+                   .backColor = pageBlue,
+                   .foreColor = pageBlue,
+                   .icon = IconRef::none()},
+        .controls = {
+            {"Title1", ControlKind::Label, "", {240, 120}, {7335, 1815},
+             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
+              .font = sansBold(12)}, {}},
+            {"Image1", ControlKind::Image, "QuestionMark", {7920, 600}, {885, 1110},
+             {.stretch = true}, {"Image1_Click"}},
+            {"Picture2", ControlKind::PictureBox, "Love6.Picture2", {240, 2160}, {6015, 4455}, {}, {}},
+            {"Command1", ControlKind::CommandButton, "<- Back", {240, 6725}, {1414, 324},
+             {.back = buttonFace, .font = sansBold(8.25)}, {"Command1_Click"}},
+            {"Exit", ControlKind::CommandButton, "Exit", {8400, 6725}, {1414, 324},
+             {.back = buttonFace, .font = sansBold(8.25)}, {"Exit_Click"}},
+        },
+        .focusOrder = {"Command1", "Exit", "Picture2"},
+        .formEvents = {"Form_Load"},
+    };
     return form;
 }
 
-HandlerTable Love6::handlers() { return {}; }
+HandlerTable Love6::handlers()
+{
+    return {VZ_HANDLER(Love6::Form_Load), VZ_HANDLER(Love6::Image1_Click), VZ_HANDLER(Love6::Command1_Click),
+            VZ_HANDLER(Love6::Exit_Click)};
+}
+
+void Love6::Form_Load() { setCaption("Title1", castleAndMoat); }
+
+void Love6::Image1_Click()
+{
+    Show(FormId::Score3);
+    Hide(FormId::Love6);
+}
+
+void Love6::Command1_Click()
+{
+    Show(FormId::love5);
+    Hide(FormId::Love6);
+}
+
+void Love6::Exit_Click() { quitProgram(false); }
 
 }  // namespace vz

@@ -2,13 +2,53 @@
 
 namespace vz {
 
-// Still to be laid out: an empty page under the form's name.
+namespace {
+
+constexpr Colour pageBlue = 0x000040;
+constexpr Colour buttonFace = 0xC0C0FF;
+
+}  // namespace
+
+// The picture is the whole answer; there is no text and no Form_Load.
 const FormTemplate& Score3::formTemplate() const
 {
-    static const FormTemplate form{.name = "Score3", .window = {.caption = "Score3", .size = {6000, 4000}}};
+    static const FormTemplate form{
+        .name = "Score3",
+        .window = {.caption = "Form2",
+                   .borderStyle = BorderStyle::None,
+                   .controlBox = false,
+                   .maxButton = false,
+                   .minButton = false,
+                   .place = {0, 0},
+                   .size = {7200, 7410},
+                   .startUp = StartUpPosition::CentreScreen,
+                   .showInTaskbar = false,
+                   .backColor = pageBlue,
+                   .foreColor = pageBlue,
+                   .icon = IconRef::none()},
+        .controls = {
+            {"Picture1", ControlKind::PictureBox, "Score3.Picture1", {600, 600}, {6015, 5535}, {}, {}},
+            {"Command1", ControlKind::CommandButton, "<-Back", {360, 6725}, {1414, 495},
+             {.back = buttonFace, .font = sansBold(9.75)}, {"Command1_Click"}},
+            {"Command2", ControlKind::CommandButton, "Exit", {5280, 6725}, {1414, 495},
+             {.back = buttonFace, .font = sansBold(9.75)}, {"Command2_Click"}},
+        },
+        .focusOrder = {"Command1", "Command2", "Picture1"},
+    };
     return form;
 }
 
-HandlerTable Score3::handlers() { return {}; }
+HandlerTable Score3::handlers()
+{
+    return {VZ_HANDLER(Score3::Command1_Click), VZ_HANDLER(Score3::Command2_Click)};
+}
+
+void Score3::Command1_Click()
+{
+    Show(FormId::Love6);
+    Hide(FormId::Score3);
+}
+
+void Score3::Command2_Click() { quitProgram(false); }
 
 }  // namespace vz

@@ -1,14 +1,205 @@
 #include "forms/love1.h"
 
+#include <array>
+
 namespace vz {
 
-// Still to be laid out: an empty page under the form's name.
+namespace {
+
+constexpr Colour pageBlue = 0x000040;
+constexpr Colour panel = 0x8080FF;
+constexpr Colour white = 0xFFFFFF;
+constexpr Colour buttonFace = 0xC0C0FF;
+
+Look textPanel(double points)
+{
+    return {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
+            .font = sansBold(points)};
+}
+
+// An empty place in the row: blends into the strip, and takes symbols dragged onto it.
+const Look box{.border = Border::None,
+               .fore = SystemColour::WindowText,
+               .back = SystemColour::WindowBackground,
+               .autoSize = true,
+               .draggable = true,
+               .acceptsDrops = true};
+const Look symbol{.draggable = true};
+const Look button{.back = buttonFace};
+
+struct Answer {
+    const char* box;
+    const char* expectedSymbol;
+};
+
+// The row read from left to right: 6, 1, 2, 5, 4, 3.
+constexpr std::array<Answer, 6> answers{{
+    {"box1", "seq6"},
+    {"box2", "seq1"},
+    {"box3", "seq2"},
+    {"box4", "seq5"},
+    {"box5", "seq4"},
+    {"box6", "seq3"},
+}};
+
+QString expectedSymbolFor(const QString& box)
+{
+    for (const Answer& answer : answers)
+        if (box == QLatin1String(answer.box))
+            return QString::fromLatin1(answer.expectedSymbol);
+    return {};
+}
+
+constexpr int guessLimit = 10;
+constexpr int solvedScore = 6;
+
+// What the question mark says for a score below the solution, by score.
+const std::array<QString, solvedScore> gradingMessages{
+    QStringLiteral("Sorry! I think you can do better than that!"),
+    QStringLiteral("Keep trying....."),
+    QStringLiteral(" You are doing Better! Keep trying....."),
+    QStringLiteral("You are close! Keep trying....."),
+    QStringLiteral("You are getting closer...   THINK!"),
+    QStringLiteral("It should be simple now...."),
+};
+
+}  // namespace
+
+const QString love1::introduction = QStringLiteral(
+    "I made up this little teaser all by myself. It is a bit like a problem that is in the Mensa IQ "
+    "qualification test. I think many of you will have no trouble solving it fairly quickly. So here is "
+    "the puzzle:");
+
+const QString love1::instructions = QStringLiteral(
+    "If X = 0 and Y = 10, fill in the blanks with the next logical sequence of the symbols numbered below. "
+    "Each symbol has a number of its own assigned to it. Drag the symbols onto the line above in the order "
+    "that you think is the right one, and then click on the question mark to check your progress.");
+
 const FormTemplate& love1::formTemplate() const
 {
-    static const FormTemplate form{.name = "love1", .window = {.caption = "love1", .size = {6000, 4000}}};
+    // box2 to box6 come before the strip so that they lie in front of it; box1 lives inside it.
+    static const FormTemplate form{
+        .name = "love1",
+        .window = {.caption = "Vozarovoza",
+                   .borderStyle = BorderStyle::None,
+                   .controlBox = false,
+                   .state = WindowState::Maximized,
+                   .place = {1455, 960},
+                   .size = {11730, 7710},
+                   .backColor = pageBlue,
+                   .foreColor = pageBlue,
+                   .font = sansBold(8.25),
+                   .icon = IconRef::key("PageIcon")},
+        .controls = {
+            {"Title1", ControlKind::Label, "", {240, 240}, {7335, 510}, textPanel(18), {}},
+            {"Title2", ControlKind::Label, "", {120, 1080}, {9465, 1125}, textPanel(12), {}},
+            {"Label1", ControlKind::Label, "", {120, 2280}, {9495, 1065}, textPanel(9.75), {}},
+            {"Image1", ControlKind::Image, "QuestionMark", {8760, 120}, {1065, 930},
+             {.border = Border::Single, .stretch = true}, {"Image1_Click"}},
+            {"box2", ControlKind::PictureBox, "BlankBox", {1920, 3960}, {840, 900}, box, {"box2_DragDrop"}},
+            {"box3", ControlKind::PictureBox, "BlankBox", {2760, 3960}, {840, 900}, box, {"box3_DragDrop"}},
+            {"box4", ControlKind::PictureBox, "BlankBox", {3720, 3960}, {840, 900}, box, {"box4_DragDrop"}},
+            {"box5", ControlKind::PictureBox, "BlankBox", {4680, 3960}, {840, 900}, box, {"box5_DragDrop"}},
+            {"box6", ControlKind::PictureBox, "BlankBox", {6360, 3960}, {840, 900}, box, {"box6_DragDrop"}},
+            {"Picture1", ControlKind::PictureBox, "love1.Picture1", {120, 3720}, {8055, 1695}, {}, {}},
+            {"box1", ControlKind::PictureBox, "BlankBox", {840, 240}, {840, 900}, box, {"box1_DragDrop"},
+             "Picture1"},
+            {"seq1", ControlKind::PictureBox, "love1.seq1", {120, 5520}, {675, 1095}, symbol, {}},
+            {"seq2", ControlKind::PictureBox, "love1.seq2", {1440, 5520}, {915, 1095}, symbol, {}},
+            {"seq3", ControlKind::PictureBox, "love1.seq3", {2880, 5520}, {915, 1095}, symbol, {}},
+            {"seq4", ControlKind::PictureBox, "love1.seq4", {4080, 5520}, {915, 1095}, symbol, {}},
+            {"seq5", ControlKind::PictureBox, "love1.seq5", {5400, 5760}, {1035, 615}, symbol, {}},
+            {"seq6", ControlKind::PictureBox, "love1.seq6", {7080, 5520}, {1035, 1095}, symbol, {}},
+            {"Command1", ControlKind::CommandButton, "<--  Back", {120, 6725}, {1404, 324}, button,
+             {"Command1_Click"}},
+            {"quits", ControlKind::CommandButton, "Exit Program", {3720, 6725}, {1332, 336}, button,
+             {"quits_Click"}},
+            {"turn_page", ControlKind::CommandButton, "Next Page -->", {8160, 6725}, {1404, 324}, button,
+             {"turn_page_Click"}},
+        },
+        .focusOrder = {"quits", "turn_page", "Command1", "Picture1", "seq1", "box1", "seq6", "box2", "box3",
+                       "box4", "box5", "box6", "seq2", "seq3", "seq5", "seq4"},
+        .formEvents = {"Form_Load"},
+    };
     return form;
 }
 
-HandlerTable love1::handlers() { return {}; }
+HandlerTable love1::handlers()
+{
+    return {VZ_HANDLER(love1::Form_Load),       VZ_HANDLER(love1::box1_DragDrop),
+            VZ_HANDLER(love1::box2_DragDrop),   VZ_HANDLER(love1::box3_DragDrop),
+            VZ_HANDLER(love1::box4_DragDrop),   VZ_HANDLER(love1::box5_DragDrop),
+            VZ_HANDLER(love1::box6_DragDrop),   VZ_HANDLER(love1::Image1_Click),
+            VZ_HANDLER(love1::Command1_Click),  VZ_HANDLER(love1::turn_page_Click),
+            VZ_HANDLER(love1::quits_Click)};
+}
+
+void love1::Form_Load()
+{
+    setCaption("Title1", "Logical Sequencer Teaser.");
+    setCaption("Title2", introduction);
+    setCaption("Label1", instructions);
+}
+
+void love1::box1_DragDrop(const EventArgs& drop) { dropOnBox("box1", drop); }
+void love1::box2_DragDrop(const EventArgs& drop) { dropOnBox("box2", drop); }
+void love1::box3_DragDrop(const EventArgs& drop) { dropOnBox("box3", drop); }
+void love1::box4_DragDrop(const EventArgs& drop) { dropOnBox("box4", drop); }
+void love1::box5_DragDrop(const EventArgs& drop) { dropOnBox("box5", drop); }
+void love1::box6_DragDrop(const EventArgs& drop) { dropOnBox("box6", drop); }
+
+void love1::dropOnBox(const QString& box, const EventArgs& drop)
+{
+    const Control& source = *drop.source;
+    const Picture dropped = pictureOf(source);
+    if (source.kind() == ControlKind::PictureBox)
+        setPicture(box, dropped);
+    // The symbol's picture as this window holds it now: each build gives it a new object.
+    if (samePicture(dropped, picture(expectedSymbolFor(box))))
+        ++dropScore;
+}
+
+void love1::Image1_Click()
+{
+    ++checkCount;
+    if (checkCount == guessLimit)
+        warnOfGuessing();
+    grade();
+}
+
+void love1::warnOfGuessing()
+{
+    playSoundCue("donkey.wav");
+    showMessage(" Are you just GUESSING??");
+    checkCount = 0;
+    Unload(FormId::love1);
+    Show(FormId::Form1);
+}
+
+// Reads only the score: after the guess warning this form's controls are gone.
+void love1::grade()
+{
+    if (dropScore < solvedScore) {
+        playSoundCue("bubbles.wav");
+        showMessage(gradingMessages[static_cast<std::size_t>(dropScore)]);
+    } else if (dropScore == solvedScore) {
+        playSoundCue("appl.wav");
+        Show(FormId::About_Midi);
+    }
+}
+
+void love1::Command1_Click()
+{
+    Show(FormId::Form1);
+    Hide(FormId::love1);
+}
+
+void love1::turn_page_Click()
+{
+    Show(FormId::love3);
+    Hide(FormId::love1);
+}
+
+void love1::quits_Click() { quitProgram(true); }
 
 }  // namespace vz

@@ -2,13 +2,110 @@
 
 namespace vz {
 
-// Still to be laid out: an empty page under the form's name.
+namespace {
+
+constexpr Colour pageBlue = 0x000040;
+constexpr Colour panel = 0x8080FF;
+constexpr Colour white = 0xFFFFFF;
+constexpr Colour buttonFace = 0xC0C0FF;
+
+}  // namespace
+
+const QString love3::title = QStringLiteral("Five Hats Brain Teaser");
+
+const QString love3::setUp = QStringLiteral(
+    "This is a very old teaser that has been going around for a long time, but it is still well worth "
+    "telling once again. A box holds five hats: three white ones and two black ones. Three men reach into "
+    "the box without looking, and each one puts on a hat. Man number 1 stands facing a wall and cannot "
+    "see his own hat. Man number 2 faces Man number 1; he can see the hat of Man number 1 but not his own. "
+    "Man number 3 faces Man number 2 and Man number 1; he can see both of their hats but not his own. "
+    "Take a look at the picture below.");
+
+const QString love3::firstQuestioning = QStringLiteral(
+    "First, Man number 1 is asked what colour his hat is. He answers that he does not know. Next Man "
+    "number 2 is asked the same question, and he too says that he does not know. Then Man number 3 is "
+    "asked, and he gives the same answer: he does not know the colour of his hat either.");
+
+const QString love3::secondQuestioning = QStringLiteral(
+    "Man number 2 is asked once more, and he answers just as before. Then Man number 1 speaks up and "
+    "says that he knows the colour of his hat. What colour is the hat of Man number 1, and how did he "
+    "work it out? (Click on the question mark for the answer.)");
+
 const FormTemplate& love3::formTemplate() const
 {
-    static const FormTemplate form{.name = "love3", .window = {.caption = "love3", .size = {6000, 4000}}};
+    static const FormTemplate form{
+        .name = "love3",
+        .window = {.caption = "Heartgauge Questionnaire ",
+                   .borderStyle = BorderStyle::None,
+                   .controlBox = false,
+                   .maxButton = false,
+                   .minButton = false,
+                   .state = WindowState::Maximized,
+                   .place = {1455, 960},
+                   .size = {11730, 7455},
+                   .startUp = StartUpPosition::CentreScreen,
+                   .backColor = pageBlue,
+                   .foreColor = pageBlue,
+                   .font = sansBold(8.25),
+                   .icon = IconRef::key("PageIcon")},
+        .controls = {
+            {"Title1", ControlKind::Label, "", {120, 120}, {8415, 615},
+             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
+              .font = sansBold(13.5)}, {}},
+            {"Title2", ControlKind::Label, "", {120, 840}, {8415, 2205},
+             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
+              .font = sansBold(9.75)}, {}},
+            {"Picture1", ControlKind::PictureBox, "love3.Picture1", {120, 3120}, {2055, 1695}, {}, {}},
+            {"Label1", ControlKind::Label, "", {2280, 3120}, {6255, 1665},
+             {.border = Border::Single, .alignment = Alignment::Left, .fore = white, .back = panel,
+              .font = sansBold(9.75)}, {}},
+            {"Label2", ControlKind::Label, "", {120, 4920}, {8415, 1425},
+             {.border = Border::Single, .alignment = Alignment::Left, .fore = white, .back = panel,
+              .font = sansBold(9.75)}, {}},
+            {"Image1", ControlKind::Image, "QuestionMark", {8715, 180}, {780, 880},
+             {.stretch = true}, {"Image1_Click"}},
+            {"Command1", ControlKind::CommandButton, "<--Back", {156, 6725}, {1404, 324},
+             {.back = buttonFace}, {"Command1_Click"}},
+            {"quits", ControlKind::CommandButton, "Exit Program", {3672, 6725}, {1332, 336},
+             {.back = buttonFace}, {"quits_Click"}},
+            {"turn_page", ControlKind::CommandButton, "Next Page -->", {8136, 6725}, {1404, 324},
+             {.back = buttonFace}, {"turn_page_Click"}},
+        },
+        .focusOrder = {"quits", "turn_page", "Command1", "Picture1"},
+        .formEvents = {"Form_Load"},
+    };
     return form;
 }
 
-HandlerTable love3::handlers() { return {}; }
+HandlerTable love3::handlers()
+{
+    return {VZ_HANDLER(love3::Form_Load), VZ_HANDLER(love3::Image1_Click), VZ_HANDLER(love3::Command1_Click),
+            VZ_HANDLER(love3::turn_page_Click), VZ_HANDLER(love3::quits_Click)};
+}
+
+void love3::Form_Load()
+{
+    setCaption("Title1", title);
+    setCaption("Title2", setUp);
+    setCaption("Label1", firstQuestioning);
+    setCaption("Label2", secondQuestioning);
+}
+
+// The answer opens in front; the puzzle stays visible behind it.
+void love3::Image1_Click() { Show(FormId::score); }
+
+void love3::Command1_Click()
+{
+    Show(FormId::love1);
+    Hide(FormId::love3);
+}
+
+void love3::turn_page_Click()
+{
+    Show(FormId::love4);
+    Hide(FormId::love3);
+}
+
+void love3::quits_Click() { quitProgram(false); }
 
 }  // namespace vz

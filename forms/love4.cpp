@@ -2,13 +2,99 @@
 
 namespace vz {
 
-// Still to be laid out: an empty page under the form's name.
+namespace {
+
+constexpr Colour pageBlue = 0x000040;
+constexpr Colour panel = 0x8080FF;
+constexpr Colour white = 0xFFFFFF;
+constexpr Colour buttonFace = 0xC0C0FF;
+
+}  // namespace
+
+const QString love4::title =
+    QStringLiteral("'The Chicken, The Fox and The Grain', as told by my friend Marbelline.");
+
+const QString love4::riverCrossing = QStringLiteral(
+    "A farmer is taking a chicken, a fox and a sack of grain home to his farm when he comes to a river "
+    "that he has to cross on his way. There is a small boat tied up on the bank, but it can carry only two "
+    "things: the farmer and one of the animals, or the farmer and the grain, and never more than two at "
+    "any one time. If the fox is left alone with the chicken, the fox will eat the chicken; if the chicken "
+    "is left alone with the grain, the chicken will eat the grain. The fox does not eat grain, and none of "
+    "the three may get wet on the way. How can the farmer get the chicken, the fox and the grain safely "
+    "across to the other side of the river?");
+
 const FormTemplate& love4::formTemplate() const
 {
-    static const FormTemplate form{.name = "love4", .window = {.caption = "love4", .size = {6000, 4000}}};
+    static const FormTemplate form{
+        .name = "love4",
+        .window = {.caption = "Heartgauge Questionnaire ",
+                   .borderStyle = BorderStyle::None,
+                   .controlBox = false,
+                   .maxButton = false,
+                   .minButton = false,
+                   .state = WindowState::Maximized,
+                   .place = {1455, 960},
+                   .size = {11685, 7530},
+                   .startUp = StartUpPosition::CentreScreen,
+                   .backColor = pageBlue,
+                   .foreColor = pageBlue,
+                   .font = sansBold(8.25),
+                   .icon = IconRef::key("PageIcon")},
+        .controls = {
+            {"Title1", ControlKind::Label, "", {120, 120}, {8055, 975},
+             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
+              .font = sansBold(13.5)}, {}},
+            {"Title2", ControlKind::Label, "", {120, 1200}, {8055, 2205},
+             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
+              .font = sansBold(9.75)}, {}},
+            {"Picture1", ControlKind::PictureBox, "love4.Picture1", {360, 3480}, {6375, 3015}, {}, {}},
+            {"Image1", ControlKind::Image, "QuestionMark", {8520, 120}, {780, 870},
+             {.stretch = true}, {"Image1_Click"}},
+            {"Command1", ControlKind::CommandButton, "<--Back", {120, 6725}, {1296, 324},
+             {.back = buttonFace}, {"Command1_Click"}},
+            {"quits", ControlKind::CommandButton, "Exit Program", {4080, 6725}, {1332, 336},
+             {.back = buttonFace}, {"quits_Click"}},
+            {"turn_page", ControlKind::CommandButton, "Next Page -->", {7800, 6725}, {1404, 324},
+             {.back = buttonFace}, {"turn_page_Click"}},
+        },
+        .focusOrder = {"turn_page", "Command1", "quits", "Picture1"},
+        .formEvents = {"Form_Load"},
+    };
     return form;
 }
 
-HandlerTable love4::handlers() { return {}; }
+HandlerTable love4::handlers()
+{
+    return {VZ_HANDLER(love4::Form_Load), VZ_HANDLER(love4::Image1_Click), VZ_HANDLER(love4::Command1_Click),
+            VZ_HANDLER(love4::turn_page_Click), VZ_HANDLER(love4::quits_Click)};
+}
+
+void love4::Form_Load()
+{
+    setCaption("Title1", title);
+    setCaption("Title2", riverCrossing);
+}
+
+// The selector must be set before the answer page loads, since its Form_Load reads it.
+void love4::Image1_Click()
+{
+    answerSelector() = 1;
+    Show(FormId::score2);
+    Unload(FormId::love4);
+}
+
+void love4::Command1_Click()
+{
+    Show(FormId::love3);
+    Hide(FormId::love4);
+}
+
+void love4::turn_page_Click()
+{
+    Show(FormId::love5);
+    Hide(FormId::love4);
+}
+
+void love4::quits_Click() { quitProgram(false); }
 
 }  // namespace vz

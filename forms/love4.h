@@ -4,11 +4,22 @@
 
 namespace vz {
 
+// The river-crossing puzzle; its answer is the shared answer page, opened with the selector at 1.
 class love4 : public Form {
 public:
     explicit love4(FormRegistry& registry) : Form(registry, FormId::love4) {}
     const FormTemplate& formTemplate() const override;
     HandlerTable handlers() override;
+
+    static const QString title;
+    static const QString riverCrossing;
+
+private:
+    void Form_Load();
+    void Image1_Click();
+    void Command1_Click();
+    void turn_page_Click();
+    void quits_Click();
 };
 
 }  // namespace vz

@@ -2,13 +2,87 @@
 
 namespace vz {
 
-// Still to be laid out: an empty page under the form's name.
+namespace {
+
+constexpr Colour pageBlue = 0x000040;
+constexpr Colour panel = 0x8080FF;
+constexpr Colour white = 0xFFFFFF;
+constexpr Colour buttonFace = 0xC0C0FF;
+
+}  // namespace
+
+const QString score::firstQuestioning = QStringLiteral(
+    "When he was asked for the first time, Man number 1 had no useful information at all to go on, "
+    "because, facing the wall, he could see neither his own hat nor the hats of the other two men. Man "
+    "number 2 knew only the colour of the hat worn by Man number 1, and whatever colour he saw there, white "
+    "or black, it was not enough on its own to tell him the colour of his own hat. Now, if Man number 3 "
+    "had seen black hats on both Man number 1 and Man number 2, he would have known at once that his own "
+    "hat had to be white, since there were only two black hats in the box to begin with. But Man number 3 "
+    "said that he did not know either, and so it follows that Man number 1 or Man number 2, or perhaps "
+    "both of them, must have been wearing a white hat.");
+
+const QString score::secondQuestioning = QStringLiteral(
+    "When the question was put to him a second time, Man number 2 still did not know the colour of his "
+    "hat. By then Man number 2 knew very well that Man number 3 had not seen two black hats in front of "
+    "him, or else Man number 3 would have worked out that his own hat was white and would have said so. "
+    "Man number 1, however, had been listening very carefully to all of this, and he reasoned as follows: "
+    "if Man number 2 had seen a black hat on Man number 1, then, knowing that the two of them were not "
+    "both wearing black (or Man number 3 would have known his own colour), Man number 2 would have known "
+    "straight away that his own hat was white. But Man number 2 still did not know, and so the only "
+    "possible answer is that the hat of Man number 1 must be white.");
+
 const FormTemplate& score::formTemplate() const
 {
-    static const FormTemplate form{.name = "score", .window = {.caption = "score", .size = {6000, 4000}}};
+    static const FormTemplate form{
+        .name = "score",
+        .window = {.caption = "Mindtwine",
+                   .borderStyle = BorderStyle::None,
+                   .controlBox = false,
+                   .maxButton = false,
+                   .minButton = false,
+                   .state = WindowState::Maximized,
+                   .place = {1455, 960},
+                   .size = {11745, 7485},
+                   .startUp = StartUpPosition::CentreScreen,
+                   .backColor = pageBlue,
+                   .foreColor = pageBlue,
+                   .font = sansBold(8.25),
+                   .icon = IconRef::key("PageIcon")},
+        .controls = {
+            {"Title1", ControlKind::Label, "", {600, 120}, {8055, 2970},
+             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
+              .font = sansBold(9.75)}, {}},
+            {"Title2", ControlKind::Label, "", {600, 3360}, {8055, 3195},
+             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
+              .font = sansBold(9.75)}, {}},
+            {"turn_page", ControlKind::CommandButton, "<--Back", {96, 6725}, {1404, 324},
+             {.back = buttonFace}, {"turn_page_Click"}},
+            {"quits", ControlKind::CommandButton, "Exit Program", {4200, 6725}, {1332, 324},
+             {.back = buttonFace, .isDefault = true}, {"quits_Click"}},
+        },
+        .focusOrder = {"turn_page", "quits"},
+        .formEvents = {"Form_Load"},
+    };
     return form;
 }
 
-HandlerTable score::handlers() { return {}; }
+HandlerTable score::handlers()
+{
+    return {VZ_HANDLER(score::Form_Load), VZ_HANDLER(score::turn_page_Click), VZ_HANDLER(score::quits_Click)};
+}
+
+void score::Form_Load()
+{
+    setCaption("Title1", firstQuestioning);
+    setCaption("Title2", secondQuestioning);
+}
+
+void score::turn_page_Click()
+{
+    Show(FormId::love3);
+    Hide(FormId::score);
+}
+
+void score::quits_Click() { quitProgram(false); }
 
 }  // namespace vz

@@ -4,11 +4,20 @@
 
 namespace vz {
 
+// The answer to the five hats, explained one round of questioning at a time.
 class score : public Form {
 public:
     explicit score(FormRegistry& registry) : Form(registry, FormId::score) {}
     const FormTemplate& formTemplate() const override;
     HandlerTable handlers() override;
+
+    static const QString firstQuestioning;
+    static const QString secondQuestioning;
+
+private:
+    void Form_Load();
+    void turn_page_Click();
+    void quits_Click();
 };
 
 }  // namespace vz

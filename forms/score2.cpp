@@ -2,13 +2,98 @@
 
 namespace vz {
 
-// Still to be laid out: an empty page under the form's name.
+namespace {
+
+constexpr Colour answerBlue = 0x000080;
+constexpr Colour panel = 0x8080FF;
+constexpr Colour white = 0xFFFFFF;
+constexpr Colour buttonFace = 0xC0C0FF;
+
+}  // namespace
+
+const QString score2::riverCrossingAnswer = QStringLiteral(
+    "First the farmer takes the chicken across, leaving the fox behind with the grain, which the fox will "
+    "not eat. Then he goes back for the grain and takes it across, and on the far side he picks up the "
+    "chicken and brings it back with him. He leaves the chicken there, takes the fox across to the grain, "
+    "and at last goes back for the chicken. That chicken sure gets a lot of boat rides!");
+
+const QString score2::explorerAnswer = QStringLiteral(
+    "He says: 'I will be shot.' If that were true, then the terms of his sentence would have him hanged, "
+    "which is a contradiction; if it were false, then he would be shot, again a contradiction. So the "
+    "savages have no choice but to let him go... or so he hopes!");
+
+const QString score2::barrelsAnswer = QStringLiteral(
+    "Yes, it can. Pour four of the half-full barrels together to make two more full ones. That leaves "
+    "nine full, three half-full and nine empty barrels, and each of these numbers divides by three.");
+
 const FormTemplate& score2::formTemplate() const
 {
-    static const FormTemplate form{.name = "score2", .window = {.caption = "score2", .size = {6000, 4000}}};
+    static const FormTemplate form{
+        .name = "score2",
+        .window = {.caption = "Heartgauge Questionnaire ",
+                   .borderStyle = BorderStyle::None,
+                   .controlBox = false,
+                   .maxButton = false,
+                   .minButton = false,
+                   .state = WindowState::Maximized,
+                   .place = {1455, 960},
+                   .size = {11745, 7485},
+                   .startUp = StartUpPosition::Manual,
+                   .backColor = answerBlue,
+                   .foreColor = answerBlue,
+                   .font = sansBold(8.25),
+                   .icon = IconRef::key("PageIcon")},
+        .controls = {
+            {"Title1", ControlKind::Label, "", {120, 0}, {9135, 3330},
+             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
+              .font = sansBold(12)}, {}},
+            {"Title2", ControlKind::Label, "", {120, 3480}, {9135, 2970},
+             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
+              .font = sansBold(12), .hidden = true}, {}},
+            {"turn_page", ControlKind::CommandButton, "<--Back", {96, 6725}, {1404, 324},
+             {.back = buttonFace}, {"turn_page_Click"}},
+            {"quits", ControlKind::CommandButton, "Exit Program", {4080, 6725}, {1332, 336},
+             {.back = buttonFace, .isDefault = true}, {"quits_Click"}},
+        },
+        .focusOrder = {"turn_page", "quits"},
+        .formEvents = {"Form_Load"},
+    };
     return form;
 }
 
-HandlerTable score2::handlers() { return {}; }
+HandlerTable score2::handlers()
+{
+    return {VZ_HANDLER(score2::Form_Load), VZ_HANDLER(score2::turn_page_Click), VZ_HANDLER(score2::quits_Click)};
+}
+
+// Any other selector value shows nothing: Title1 stays empty and Title2 hidden.
+void score2::Form_Load()
+{
+    if (answerSelector() == 1) {
+        setCaption("Title1", riverCrossingAnswer);
+    } else if (answerSelector() == 2) {
+        setCaption("Title1", explorerAnswer);
+        setVisible("Title2", true);
+        setCaption("Title2", barrelsAnswer);
+    }
+}
+
+// Two separate tests: after the first has unloaded this form the second still runs, but it reads
+// only the selector, which the first has set back to 0.
+void score2::turn_page_Click()
+{
+    if (answerSelector() == 1) {
+        Show(FormId::love4);
+        answerSelector() = 0;
+        Unload(FormId::score2);
+    }
+    if (answerSelector() == 2) {
+        Show(FormId::love5);
+        answerSelector() = 0;
+        Unload(FormId::score2);
+    }
+}
+
+void score2::quits_Click() { quitProgram(false); }
 
 }  // namespace vz

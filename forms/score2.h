@@ -4,11 +4,22 @@
 
 namespace vz {
 
+// The answer page shared by the river crossing and the two riddles: answerSelector says which
+// page opened it, and so which answer to show and where to go back to.
 class score2 : public Form {
 public:
     explicit score2(FormRegistry& registry) : Form(registry, FormId::score2) {}
     const FormTemplate& formTemplate() const override;
     HandlerTable handlers() override;
+
+    static const QString riverCrossingAnswer;
+    static const QString explorerAnswer;
+    static const QString barrelsAnswer;
+
+private:
+    void Form_Load();
+    void turn_page_Click();
+    void quits_Click();
 };
 
 }  // namespace vz

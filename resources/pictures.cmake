@@ -1,2 +1,26 @@
 # The picture catalogue's files, one per key, embedded under :/pictures/.
-# (Filled in by the artwork work; empty until then.)
+# They are drawn by tools/artgen; rebuild them with the `artwork` target of the tools.
+qt_add_resources(vz_core pictures
+  PREFIX "/pictures"
+  BASE "${CMAKE_CURRENT_SOURCE_DIR}/resources"
+  FILES
+    resources/TitleIcon.ico
+    resources/PageIcon.ico
+    resources/Form1.Picture1.bmp
+    resources/Form1.Image1.bmp
+    resources/QuestionMark.bmp
+    resources/love1.Picture1.jpg
+    resources/BlankBox.jpg
+    resources/love1.seq1.jpg
+    resources/love1.seq2.jpg
+    resources/love1.seq3.jpg
+    resources/love1.seq4.jpg
+    resources/love1.seq5.jpg
+    resources/love1.seq6.jpg
+    resources/About_Midi.Picture1.jpg
+    resources/love3.Picture1.gif
+    resources/love4.Picture1.jpg
+    resources/Love6.Picture2.bmp
+    resources/Score3.Picture1.bmp
+    resources/frm_AboutBox.Image1.bmp
+)

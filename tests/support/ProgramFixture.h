@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "support/Printers.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 
+#include <QFontMetrics>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -183,11 +184,23 @@ QImage drawCastleAnswer()
     painter.setRenderHint(QPainter::Antialiasing);
     Noise noise(9);
 
-    const QFont bold = pixelFont("Liberation Sans", 16, QFont::Bold);
+    // Two lines of bold lettering, as large as fits the width.
+    const QStringList lines{"Simply lay one of the planks diagonally across the",
+                            "edge and the other from that plank to the castle:"};
+    int size = 20;
+    auto widest = [&](int pixels) {
+        const QFontMetrics metrics(pixelFont("Liberation Sans Narrow", pixels, QFont::Bold));
+        int width = 0;
+        for (const QString& line : lines)
+            width = std::max(width, metrics.horizontalAdvance(line));
+        return width;
+    };
+    while (widest(size) > 372)
+        --size;
     painter.setPen(QColor(30, 26, 22));
-    painter.setFont(bold);
-    painter.drawText(QPointF(14, 22), "Simply lay one of the planks diagonally across");
-    painter.drawText(QPointF(14, 42), "the edge and the other from that plank to the castle:");
+    painter.setFont(pixelFont("Liberation Sans Narrow", size, QFont::Bold));
+    painter.drawText(QPointF(12, 24), lines[0]);
+    painter.drawText(QPointF(12, 24 + size + 3), lines[1]);
 
     const QRectF moat(70, 70, 280, 280), island(146, 146, 128, 128);
     handRect(painter, moat, noise, 2.4);

@@ -215,6 +215,8 @@ QList<QRgb> medianCutPalette(const QImage& image, int count)
     std::vector<ColourBox> boxes(1);
     for (auto it = histogram.constBegin(); it != histogram.constEnd(); ++it)
         boxes[0].colours.emplace_back(it.key(), it.value());
+    // The hash's order changes from run to run; sorting keeps the palette the same.
+    std::sort(boxes[0].colours.begin(), boxes[0].colours.end());
 
     while (int(boxes.size()) < count) {
         // Split the box whose widest channel, weighted by its pixels, is largest.
@@ -233,7 +235,7 @@ QList<QRgb> medianCutPalette(const QImage& image, int count)
             break;
         const int which = widest->widestChannel();
         auto& colours = widest->colours;
-        std::sort(colours.begin(), colours.end(), [&](const auto& a, const auto& b) {
+        std::stable_sort(colours.begin(), colours.end(), [&](const auto& a, const auto& b) {
             return widest->channel(a.first, which) < widest->channel(b.first, which);
         });
         const qint64 half = widest->pixels() / 2;

@@ -3,6 +3,8 @@
 #include "Artwork.h"
 
 #include <cmath>
+#include <cstring>
+#include <stdexcept>
 
 namespace vz::art {
 
@@ -105,6 +107,8 @@ const char* const thinker16[] = {
 QImage fromRows(const char* const* rows, int size)
 {
     QImage image = transparentCanvas(size);
+    if (std::strlen(rows[0]) != size_t(size))
+        throw std::invalid_argument("the thinker is drawn at 16 and 32 pixels only");
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             switch (rows[y][x]) {
@@ -147,7 +151,7 @@ QImage drawPageIcon(int size)
             QColor colour = red;
             if (edge)
                 colour = black;
-            else if (std::hypot(x - 0.28, y - 0.27) < 0.075)
+            else if (std::pow((x - 0.29) / 0.09, 2) + std::pow((y - 0.27) / 0.06, 2) < 1)
                 colour = white;
             else if (shade > 1.22 || (shade > 1.0 && (px + py) % 2 == 0))
                 colour = darkRed;

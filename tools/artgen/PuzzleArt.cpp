@@ -138,7 +138,7 @@ QImage drawSolvedRow()
         drawCentredText(painter, "X", letters, x, Qt::black);
         drawCentredText(painter, "Y", letters, y, Qt::black);
         painter.setPen(QPen(Qt::black, 1.6, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(strokeBetween(x, y, clearanceFor(attitude)));
+        painter.drawLine(strokeBetween(x, y, clearanceFor(attitude) + 2));
 
         const auto symbol = std::find_if(symbols.begin(), symbols.end(),
                                          [&](const Symbol& s) { return s.xEndDegrees == attitude; });

@@ -128,15 +128,15 @@ QImage drawRiverScene()
     // The river: streaks of blue, white and brown.
     painter.fillRect(QRect(0, riverTop, 420, bankTop - riverTop), QColor(30, 70, 160));
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (int i = 0; i < 520; ++i) {
+    for (int i = 0; i < 430; ++i) {
         const int y = riverTop + noise.below(bankTop - riverTop);
         const int x = noise.below(440) - 20, length = 10 + noise.below(70);
         const double pick = noise.unit();
-        QColor streak = pick < 0.5   ? QColor(40 + noise.below(50), 90 + noise.below(60), 190 + noise.below(60))
-                        : pick < 0.72 ? QColor(235, 242, 255)
-                        : pick < 0.9  ? QColor(110 + noise.below(40), 78 + noise.below(20), 45)
-                                      : QColor(10, 30, 100);
-        painter.fillRect(QRect(x, y, length, 1 + noise.below(2)), streak);
+        const QColor streak = pick < 0.58  ? QColor(40 + noise.below(50), 90 + noise.below(60), 190 + noise.below(60))
+                              : pick < 0.7 ? QColor(225, 236, 255)
+                              : pick < 0.88 ? QColor(110 + noise.below(40), 78 + noise.below(20), 45)
+                                            : QColor(10, 30, 100);
+        painter.fillRect(QRect(x, y, pick >= 0.58 && pick < 0.7 ? length / 2 : length, 1 + noise.below(2)), streak);
     }
     // The sun's glitter on the water under it.
     for (int i = 0; i < 40; ++i)

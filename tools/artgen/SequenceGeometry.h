@@ -77,7 +77,7 @@ inline constexpr std::array<Symbol, 6> symbols{{
     {"love1.seq2", 2, 56, 67, 45, {29, 35}, 19, {10, 13}, stripGround},
     {"love1.seq3", 3, 60, 68, 225, {29, 34}, 19, {10, 13}, stripGround},
     {"love1.seq4", 4, 55, 69, 135, {27, 35}, 19, {45, 14}, stripGround},
-    {"love1.seq5", 5, 68, 42, 90, {34, 22}, 28, {34, 9}, blankBoxGround},
+    {"love1.seq5", 5, 68, 42, 90, {34, 22}, 26, {34, 9}, blankBoxGround},
     {"love1.seq6", 6, 65, 73, 315, {32, 35}, 21, {53, 13}, stripGround},
 }};
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <vector>
 #include <numbers>
 
 namespace vz::art {
@@ -30,22 +31,44 @@ void strokeGlowing(QPainter& painter, const QPainterPath& path)
     }
 }
 
-// A question mark's spine, t from 0 (the hook's open end) to 1 (the foot of the stem).
-QPointF questionSpine(double t)
+// A question mark's spine as a fine polyline: the hook from its open end at the lower left, over
+// the top and round to the right, then in toward the middle and down the stem.
+std::vector<QPointF> questionSpine()
 {
+    std::vector<QPointF> spine;
     const QPointF centre(160, 80);
-    if (t < 0.62) {
-        // The hook: from lower left, over the top, round to lower right.
-        const double angle = std::numbers::pi * (1.15 - 1.65 * t / 0.62);
-        return centre + QPointF(std::cos(angle) * 30, -std::sin(angle) * 22);
+    const double from = std::numbers::pi * 1.12, to = -std::numbers::pi * 0.28;
+    for (int i = 0; i <= 200; ++i) {
+        const double angle = from + (to - from) * i / 200;
+        spine.push_back(centre + QPointF(std::cos(angle) * 38, -std::sin(angle) * 25));
     }
-    const double end = std::numbers::pi * (1.15 - 1.65);
-    const QPointF hookEnd = centre + QPointF(std::cos(end) * 30, -std::sin(end) * 22);
-    const double s = (t - 0.62) / 0.38;
-    const QPointF stemFoot(160, 124);
-    const QPointF bend(160, 104);
-    // A quadratic curve from the hook's end, through the bend, down to the foot.
-    return hookEnd * (1 - s) * (1 - s) + bend * 2 * s * (1 - s) + stemFoot * s * s;
+    const QPointF hookEnd = spine.back(), bend(160, 104), stemTop(160, 114), foot(160, 127);
+    for (int i = 1; i <= 80; ++i) {
+        const double s = i / 80.0;
+        spine.push_back(hookEnd * (1 - s) * (1 - s) + bend * 2 * s * (1 - s) + stemTop * s * s);
+    }
+    for (int i = 1; i <= 20; ++i)
+        spine.push_back(stemTop + (foot - stemTop) * (i / 20.0));
+    return spine;
+}
+
+// A coil wound along a spine: one loop for every `pitch` pixels of its length.
+QPainterPath coilAlong(const std::vector<QPointF>& spine, double pitch, double radius, double phase)
+{
+    QPainterPath coil;
+    double travelled = 0;
+    for (size_t i = 0; i < spine.size(); ++i) {
+        if (i > 0)
+            travelled += QLineF(spine[i - 1], spine[i]).length();
+        const double turn = travelled / pitch * 2 * std::numbers::pi + phase;
+        const double r = radius * (0.8 + 0.35 * std::sin(travelled * 0.07 + phase));
+        const QPointF point = spine[i] + QPointF(std::cos(turn) * r, std::sin(turn) * r * 0.85);
+        if (i == 0)
+            coil.moveTo(point);
+        else
+            coil.lineTo(point);
+    }
+    return coil;
 }
 
 }  // namespace
@@ -73,26 +96,16 @@ QImage drawTitleArtwork()
     strokeGlowing(painter, title);
 
     // A tangle of curls that follows a question mark's spine.
-    QPainterPath tangle;
-    const int steps = 900;
-    for (int i = 0; i <= steps; ++i) {
-        const double t = double(i) / steps;
-        const double curl = t * 2 * std::numbers::pi * 11;
-        const double radius = 7 + 4 * std::sin(t * 17);
-        const QPointF point = questionSpine(t) + QPointF(std::cos(curl) * radius, std::sin(curl) * radius * 0.8);
-        if (i == 0)
-            tangle.moveTo(point);
-        else
-            tangle.lineTo(point);
-    }
-    strokeGlowing(painter, tangle);
+    const std::vector<QPointF> spine = questionSpine();
+    strokeGlowing(painter, coilAlong(spine, 11, 6.5, 0));
+    strokeGlowing(painter, coilAlong(spine, 17, 4.5, 2.0));
 
     // The blob in the place of the dot.
     QPainterPath blob;
     for (int i = 0; i <= 240; ++i) {
         const double a = i * 2 * std::numbers::pi / 80;
         const double r = 5 + 2.5 * std::sin(a * 1.3) + i / 60.0;
-        const QPointF point(160 + std::cos(a) * r, 138 + std::sin(a) * r * 0.7);
+        const QPointF point(160 + std::cos(a) * r, 141 + std::sin(a) * r * 0.7);
         if (i == 0)
             blob.moveTo(point);
         else

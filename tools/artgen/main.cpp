@@ -128,6 +128,9 @@ QImage contactSheet(const std::vector<std::pair<QString, std::vector<QImage>>>& 
 
 int main(int argc, char** argv)
 {
+    // Drawing needs fonts but no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     if (argc < 2) {

@@ -105,7 +105,7 @@ void addVoice(std::vector<double>& out, double start, double length, double pitc
         // Rasp: the voice's loudness flutters and a little breath noise rides on it.
         const double flutter = 1 - rasp * (0.5 + 0.5 * std::sin(tau * 31 * t * length));
         const double envelope = std::sin(std::numbers::pi * std::pow(t, 0.7)) * flutter;
-        out[first + i] += envelope * (sample + rasp * noise.between(-1.5, 1.5));
+        out[first + i] += envelope * (sample + rasp * noise.between(-0.6, 0.6));
     }
 }
 
@@ -173,7 +173,7 @@ std::vector<double> applause()
     const double seconds = 1.9;
     std::vector<double> out = silence(seconds);
     Noise noise(41);
-    for (int i = 0; i < 150; ++i) {
+    for (int i = 0; i < 230; ++i) {
         const double start = noise.between(0.0, seconds - 0.05);
         // The crowd swells in quickly and dies away.
         const double crowd = std::min(1.0, start / 0.12) * std::min(1.0, (seconds - start) / 0.7);

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Without a display the program says so in one line and exits with status 1: no crash, no core.
+set -uo pipefail
+program=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+check() {
+  local what=$1
+  shift
+  local output status
+  output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program" 2>&1 >/dev/null)
+  status=$?
+  [ "$status" -eq 1 ] || fail "$what: exit status $status, expected 1 ($output)"
+  local errors
+  errors=$(printf '%s\n' "$output" | grep -v '^QStandardPaths:' | grep -c .)
+  [ "$errors" -eq 1 ] || fail "$what: expected one line, got: $output"
+  printf '%s\n' "$output" | grep -q '^vozarovoza: ' || fail "$what: unclear message: $output"
+}
+
+check "no DISPLAY at all"
+check "a display that is not there" DISPLAY=:9999
+check "a display that is not there (xcb asked for)" DISPLAY=:9999 QT_QPA_PLATFORM=xcb
+echo PASS

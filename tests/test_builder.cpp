@@ -1,0 +1,277 @@
+#include "forms/FormWindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace vz::test {
+namespace {
+
+Picture solid(QSize size, QColor colour)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(colour);
+    return std::make_shared<const QPixmap>(pixmap);
+}
+
+// Pictures by key: "red40x30" is a 40 x 30 solid red picture.
+Picture testPicture(const QString& key)
+{
+    if (key.isEmpty())
+        return {};
+    const qsizetype x = key.indexOf(QLatin1Char('x'), 3);
+    const qsizetype digits = key.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
+    return solid({key.mid(digits, x - digits).toInt(), key.mid(x + 1).toInt()}, QColor(key.left(digits)));
+}
+
+constexpr Colour face = 0xC0C0FF;
+
+// A small page with every kind of control and the cases that matter for layout and input.
+FormTemplate sampleForm()
+{
+    return {
+        .name = "sample",
+        .window = {.caption = "Sample", .size = {9000, 6000}, .backColor = 0x000040},
+        .controls = {
+            {"boxA", ControlKind::PictureBox, "red40x30", {150, 150}, {1500, 1500},
+             {.draggable = true}, {"boxA_DragDrop"}},
+            {"boxB", ControlKind::PictureBox, "blue40x30", {1200, 900}, {1500, 1500},
+             {.border = Border::None, .autoSize = true, .draggable = true}, {"boxB_DragDrop"}},
+            {"strip", ControlKind::PictureBox, "yellow200x60", {3000, 150}, {1500, 600}, {}, {}},
+            {"inner", ControlKind::PictureBox, "green20x20", {150, 75}, {300, 300},
+             {.border = Border::None, .draggable = true}, {"inner_DragDrop"}, "strip"},
+            {"stretched", ControlKind::Image, "red10x10", {6000, 150}, {1065, 930},
+             {.border = Border::Single, .stretch = true}, {"stretched_Click"}},
+            {"natural", ControlKind::Image, "blue30x20", {6000, 1500}, {3000, 3000}, {}, {}},
+            {"text", ControlKind::Label, "", {150, 2700}, {3000, 900},
+             {.border = Border::Single, .alignment = Alignment::Centre, .fore = 0xFFFFFF, .back = 0x8080FF,
+              .font = sansBold(12)}, {}},
+            {"first", ControlKind::CommandButton, "First", {150, 4500}, {1500, 450}, {.back = face}, {"first_Click"}},
+            {"second", ControlKind::CommandButton, "Second", {1800, 4500}, {1500, 450},
+             {.back = face, .isDefault = true}, {"second_Click"}},
+            {"third", ControlKind::CommandButton, "Third", {3450, 4500}, {1500, 450},
+             {.back = face, .isCancel = true}, {"third_Click"}},
+            {"cover", ControlKind::Label, "", {0, 4350}, {9000, 900}, {.transparent = true}, {}},
+            {"rule", ControlKind::Line, "", {315, 5400}, {4350, 5400}, {.lineWidth = 2}, {}},
+        },
+        .focusOrder = {"second", "boxA", "first", "third"},
+    };
+}
+
+struct Event {
+    QString control, event;
+    Control* source;
+    bool operator==(const Event&) const = default;
+    friend void PrintTo(const Event& e, std::ostream* os)
+    {
+        *os << e.control.toStdString() << "_" << e.event.toStdString() << "("
+            << (e.source ? e.source->name().toStdString() : "") << ")";
+    }
+};
+
+class Builder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<FormWindow>(
+            form, testPicture, [](const QString&) { return QIcon(); },
+            [this](const QString& control, const QString& event, const EventArgs& args) {
+                events.push_back({control, event, args.source});
+                return true;
+            });
+        window->showAsTemplate();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QWidget& w(const char* name) { return window->control(name)->widget(); }
+    QPoint centreOf(const char* name) { return w(name).mapTo(window.get(), w(name).rect().center()); }
+    void dragTo(const char* source, QPoint release)
+    {
+        QWindow* handle = window->windowHandle();
+        const QPoint start = centreOf(source);
+        QTest::mousePress(handle, Qt::LeftButton, {}, start);
+        QTest::mouseMove(handle, release);
+        EXPECT_TRUE(window->dragInProgress());
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, release);
+    }
+    QImage render(const char* name) { return w(name).grab().toImage(); }
+
+    FormTemplate form = sampleForm();
+    std::unique_ptr<FormWindow> window;
+    std::vector<Event> events;
+};
+
+TEST_F(Builder, PlacesAndSizesComeFromTwipsAtFifteenToAPixel)
+{
+    EXPECT_EQ(window->size(), QSize(600, 400));
+    EXPECT_EQ(w("boxA").geometry(), QRect(10, 10, 100, 100));
+    EXPECT_EQ(w("stretched").geometry(), QRect(400, 10, 71, 62));  // 1065 x 930 twips
+    EXPECT_EQ(w("text").geometry(), QRect(10, 180, 200, 60));
+    EXPECT_EQ(w("first").geometry(), QRect(10, 300, 100, 30));
+    // A child sits inside its container's border.
+    EXPECT_EQ(w("inner").mapTo(&w("strip"), QPoint(0, 0)), QPoint(2 + 10, 2 + 5));
+    EXPECT_EQ(toPixels(880), 59);
+    EXPECT_EQ(toPixels(870), 58);
+    EXPECT_EQ(toPixels(-15), -1);
+}
+
+TEST_F(Builder, SingleBordersAreTwoPixelsInsideTheOuterSize)
+{
+    for (const char* name : {"boxA", "stretched", "text"})
+        EXPECT_EQ(qobject_cast<QFrame*>(&w(name))->contentsRect(), w(name).rect().adjusted(2, 2, -2, -2)) << name;
+    EXPECT_EQ(qobject_cast<QFrame*>(&w("boxB"))->contentsRect(), w("boxB").rect());
+}
+
+TEST_F(Builder, PictureBoxShowsItsPictureFromTheInsideCornerAndCutsItOff)
+{
+    // strip: 100 x 40 box, 200 x 60 picture, cut at the inner edges; the border stays.
+    const QImage strip = render("strip");
+    EXPECT_EQ(strip.pixelColor(2, 2), QColor("yellow"));
+    EXPECT_EQ(strip.pixelColor(97, 37), QColor("yellow"));
+    EXPECT_NE(strip.pixelColor(99, 39), QColor("yellow"));
+    // boxA: 100 x 100 box, 40 x 30 picture; the box's back colour shows beyond it.
+    const QImage boxA = render("boxA");
+    EXPECT_EQ(boxA.pixelColor(41, 31), QColor("red"));
+    EXPECT_NE(boxA.pixelColor(43, 33), QColor("red"));
+}
+
+TEST_F(Builder, AutoSizeGrowsAndShrinksWithItsTopLeftCornerFixed)
+{
+    auto& box = dynamic_cast<PictureBoxControl&>(*window->control("boxB"));
+    EXPECT_EQ(box.geometry(), QRect(80, 60, 40, 30));  // the template's 100 x 100 gave way at build
+    box.setPicture(solid({68, 42}, Qt::green));
+    EXPECT_EQ(box.geometry(), QRect(80, 60, 68, 42));
+    box.setPicture(solid({20, 73}, Qt::green));
+    EXPECT_EQ(box.geometry(), QRect(80, 60, 20, 73));
+}
+
+TEST_F(Builder, ImagesStretchToTheInsideOrTakeThePicturesSize)
+{
+    const QImage stretched = render("stretched");
+    for (QPoint inside : {QPoint(2, 2), QPoint(68, 59), QPoint(35, 30)})
+        EXPECT_EQ(stretched.pixelColor(inside), QColor("red")) << inside.x() << "," << inside.y();
+    EXPECT_EQ(w("natural").size(), QSize(30, 20));  // no border: just the picture
+}
+
+TEST_F(Builder, LabelsWrapCentreEveryLineAndCutAtTheLowerEdge)
+{
+    auto& label = *qobject_cast<QLabel*>(&w("text"));
+    label.setText("Short words wrap within the width and every line is centred, the last one too, "
+                  "while lines past the lower edge are cut off and never make the label grow taller.");
+    EXPECT_EQ(label.size(), QSize(200, 60));
+    const QImage image = label.grab().toImage();
+    const QColor back(0x80, 0x80, 0xFF);
+    // Bands of rows with ink are the drawn lines; each band's ink is centred in the inside.
+    struct Band {
+        int top, bottom, left, right;
+    };
+    std::vector<Band> bands;
+    bool inBand = false;
+    for (int y = 2; y < image.height() - 2; ++y) {
+        int left = -1, right = -1;
+        for (int x = 2; x < image.width() - 2; ++x)
+            if (image.pixelColor(x, y) != back) {
+                left = left < 0 ? x : left;
+                right = x;
+            }
+        if (left < 0) {
+            inBand = false;
+            continue;
+        }
+        if (!inBand)
+            bands.push_back({y, y, left, right});
+        inBand = true;
+        Band& band = bands.back();
+        band = {band.top, y, std::min(band.left, left), std::max(band.right, right)};
+    }
+    ASSERT_GE(bands.size(), 3u);  // two whole lines and the top of a third
+    for (const Band& band : bands)
+        EXPECT_NEAR(band.left - 2, image.width() - 3 - band.right, 3) << "line at " << band.top << " is off centre";
+    EXPECT_GE(bands.back().bottom, image.height() - 3);  // the third line runs into the edge: cut
+}
+
+TEST_F(Builder, LightweightControlsLieBeneathBoxesAndButtonsAndEarlierBoxesLieInFront)
+{
+    // The transparent label covers the buttons; the buttons still take the clicks.
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centreOf("first"));
+    EXPECT_EQ(events, (std::vector<Event>{{"first", "Click", nullptr}}));
+    // boxA and boxB overlap at (80..110, 60..90): boxA comes first, so it lies in front.
+    EXPECT_EQ(window->childAt(90, 70), &w("boxA"));
+    EXPECT_EQ(window->childAt(115, 70), &w("boxB"));
+}
+
+TEST_F(Builder, FocusStartsAtTheFirstControlOfTheOrderAndTabFollowsIt)
+{
+    EXPECT_EQ(window->focusWidget(), &w("second"));
+    QStringList visited;
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        visited << window->focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited, (QStringList{"boxA", "first", "third", "second"}));
+    QTest::keyClick(window->focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(window->focusWidget(), &w("third"));
+}
+
+TEST_F(Builder, EnterSpaceAndEscFollowTheFormsKeyboardRules)
+{
+    struct Case {
+        const char* focus;
+        Qt::Key key;
+        const char* clicked;
+    };
+    for (const Case& c : {Case{"first", Qt::Key_Return, "first"},  // the focused button beats the Default one
+                          Case{"first", Qt::Key_Enter, "first"},
+                          Case{"boxA", Qt::Key_Return, "second"},  // no button focused: the Default one
+                          Case{"first", Qt::Key_Space, "first"},
+                          Case{"boxA", Qt::Key_Escape, "third"},    // the Cancel button
+                          Case{"second", Qt::Key_Escape, "third"}}) {
+        events.clear();
+        w(c.focus).setFocus();
+        QTest::keyClick(&w(c.focus), c.key);
+        EXPECT_EQ(events, (std::vector<Event>{{c.clicked, "Click", nullptr}})) << c.focus << " " << c.key;
+    }
+}
+
+TEST_F(Builder, DraggingABoxRaisesDragDropOnTheBoxUnderThePointer)
+{
+    Control* boxA = window->control("boxA");
+    Control* inner = window->control("inner");
+    struct Case {
+        const char* source;
+        QPoint release;
+        std::vector<Event> expected;
+    };
+    const std::vector<Case> cases{
+        {"boxA", QPoint(115, 75), {{"boxB", "DragDrop", boxA}}},
+        {"boxA", centreOf("boxA") - QPoint(20, 20), {{"boxA", "DragDrop", boxA}}},  // onto itself
+        {"boxA", centreOf("inner"), {{"inner", "DragDrop", boxA}}},                 // into a container
+        {"inner", centreOf("boxA") - QPoint(20, 20), {{"boxA", "DragDrop", inner}}},
+        {"boxA", centreOf("strip") + QPoint(40, 0), {{"strip", "DragDrop", boxA}}},  // no handler there
+        {"boxA", QPoint(550, 380), {}},                                               // the bare form
+        {"boxA", centreOf("text"), {}},                                               // a label: the form
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        dragTo(c.source, c.release);
+        EXPECT_EQ(events, c.expected) << c.source << " to " << c.release.x() << "," << c.release.y();
+        EXPECT_FALSE(window->dragInProgress());
+    }
+    EXPECT_EQ(w("boxA").geometry(), QRect(10, 10, 100, 100));  // the dragged box never moved
+}
+
+TEST_F(Builder, PressingADraggableBoxIsNoClickAndAStretchedImageClicks)
+{
+    QTest::mouseClick(&w("boxA"), Qt::LeftButton);
+    QTest::mouseClick(&w("stretched"), Qt::LeftButton);
+    EXPECT_EQ(events, (std::vector<Event>{{"boxA", "DragDrop", window->control("boxA")},
+                                          {"stretched", "Click", nullptr}}));
+}
+
+}  // namespace
+}  // namespace vz::test

@@ -38,6 +38,10 @@ QFont qFont(const Font& font)
     result.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
     result.setBold(font.bold);
     result.setItalic(font.italic);
+    // The old sans face runs narrower than its free stand-in; condensed a little, every title
+    // keeps to the lines its label was laid out for.
+    if (font.face == FontFace::MsSansSerif)
+        result.setStretch(90);
     return result;
 }
 
@@ -80,6 +84,16 @@ void applyBorder(QFrame& frame, const ControlTemplate& row)
     } else {
         frame.setFrameStyle(QFrame::NoFrame);
     }
+}
+
+// The raw image types decoded from a drop, in order of preference.
+QStringList droppableImageFormats(const QMimeData& data)
+{
+    QStringList formats;
+    for (const char* format : {"image/png", "image/jpeg", "image/bmp", "image/gif"})
+        if (data.hasFormat(QLatin1String(format)))
+            formats << QLatin1String(format);
+    return formats;
 }
 
 }  // namespace
@@ -218,8 +232,9 @@ void PictureBoxControl::mouseReleaseEvent(QMouseEvent* event)
 
 void PictureBoxControl::dragEnterEvent(QDragEnterEvent* event)
 {
+    // Whether the data really is a picture shows only on the drop, when it is decoded.
     const QMimeData* data = event->mimeData();
-    if (data && (data->hasImage() || data->hasUrls()))
+    if (data && (data->hasImage() || data->hasUrls() || !droppableImageFormats(*data).isEmpty()))
         event->acceptProposedAction();
 }
 
@@ -283,10 +298,8 @@ QImage decodeBounded(QImageReader& reader)
 Picture pictureFromDrop(const QMimeData& data)
 {
     QImage image;
-    for (const char* format : {"image/png", "image/jpeg", "image/bmp", "image/gif"}) {
-        if (!data.hasFormat(QLatin1String(format)))
-            continue;
-        QByteArray bytes = data.data(QLatin1String(format));
+    for (const QString& format : droppableImageFormats(data)) {
+        QByteArray bytes = data.data(format);
         QBuffer buffer(&bytes);
         QImageReader reader(&buffer);
         image = decodeBounded(reader);

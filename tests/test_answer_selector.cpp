@@ -3,6 +3,8 @@
 #include "forms/score2.h"
 #include "support/ProgramFixture.h"
 
+#include <QApplication>
+
 namespace vz::test {
 namespace {
 
@@ -13,6 +15,12 @@ protected:
     {
         registry->Show(page);
         registry->Hide(FormId::Form1);
+    }
+    // The window the platform has activated last, once the pending events have been delivered.
+    QWidget* front()
+    {
+        QCoreApplication::processEvents();
+        return QApplication::activeWindow();
     }
     bool title2Shown() { return widget(FormId::score2, "Title2").isVisibleTo(registry->form(FormId::score2).window()); }
 };
@@ -40,14 +48,17 @@ TEST_F(AnswerSelector, QuestionMarkOpensTheMatchingAnswerAndBackReturnsToARebuil
         EXPECT_FALSE(isLoaded(from.page));
         EXPECT_EQ(text(FormId::score2, "Title1"), from.answer);
         EXPECT_EQ(title2Shown(), from.secondAnswer);
-        if (from.secondAnswer)
+        if (from.secondAnswer) {
             EXPECT_EQ(text(FormId::score2, "Title2"), score2::barrelsAnswer);
+        }
+        EXPECT_EQ(front(), registry->form(FormId::score2).window());
 
         click(FormId::score2, "turn_page");
         EXPECT_EQ(registry->answerSelector, 0);
         EXPECT_EQ(visibleForms(), QList<FormId>{from.page});
         EXPECT_FALSE(isLoaded(FormId::score2));
         EXPECT_EQ(text(from.page, "Title1"), from.pageTitle);
+        EXPECT_EQ(front(), registry->form(from.page).window());
         registry->Hide(from.page);
     }
 }

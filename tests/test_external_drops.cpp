@@ -100,8 +100,9 @@ TEST(PictureFromDrop, DecodesPicturesAndRefusesEverythingElse)
         SCOPED_TRACE(data.what);
         const Picture picture = pictureFromDrop(*data.make(files));
         EXPECT_EQ(picture != nullptr, data.picture.has_value());
-        if (picture && data.picture)
+        if (picture && data.picture) {
             EXPECT_EQ(picture->size(), *data.picture);
+        }
     }
 }
 
@@ -168,9 +169,10 @@ TEST_F(ExternalDrops, GoodDataOnlyReplacesTheBoxPictureAndBadDataChangesNothing)
 
 TEST_F(ExternalDrops, ADroppedInPictureNeverCountsAsASource)
 {
-    dropFromOutside("box1", *withFormat("image/png", pngBytes({65, 73})));
+    const Picture blank = pictureIn("box1");
+    dropFromOutside("box1", *withFile(files, "look-alike.png", pngBytes({65, 73})));
     const Picture foreign = pictureIn("box1");
-    ASSERT_FALSE(samePicture(foreign, pictureIn("seq6")));
+    ASSERT_FALSE(samePicture(foreign, blank));
     drag(FormId::love1, "box1", "box1");
     drag(FormId::love1, "box1", "box2");
     EXPECT_TRUE(samePicture(pictureIn("box1"), foreign));

@@ -133,8 +133,9 @@ TEST_F(SequencePuzzle, EveryBoxAndSymbolHoldsAPictureOfItsOwn)
     for (const QString& a : holders) {
         ASSERT_TRUE(pictureIn(a)) << a.toStdString();
         for (const QString& b : holders)
-            if (a != b)
+            if (a != b) {
                 EXPECT_FALSE(samePicture(pictureIn(a), pictureIn(b))) << a.toStdString() << " " << b.toStdString();
+            }
     }
 }
 
@@ -197,8 +198,9 @@ TEST_F(SequencePuzzle, DropsCountOnlyTheExpectedSymbolsPictureAndMoveOnlyPicture
             EXPECT_TRUE(samePicture(pictureIn(name), first[shown])) << name.toStdString();
             QWidget& holder = widget(FormId::love1, name);
             EXPECT_EQ(holder.pos(), places[name].topLeft()) << name.toStdString();
-            if (boxes.contains(name))
+            if (boxes.contains(name)) {
                 EXPECT_EQ(holder.size(), first[shown]->size()) << name.toStdString();
+            }
         }
         EXPECT_EQ(reportedScore(), drop.score);
     }

@@ -70,43 +70,100 @@ TEST_P(EveryTemplate, FocusOrderNamesEachButtonOrPictureBoxOnce)
     }
 }
 
+// The focus table, in slot order: the order, then the Default and the Cancel button.
+struct FocusLine {
+    QStringList order;
+    QString defaultButton;
+    QString cancelButton;
+};
+
+const FocusLine focusLines[] = {
+    /* Form1        */ {{"quits", "turn_page", "Picture1"}, "", ""},
+    /* score        */ {{"turn_page", "quits"}, "quits", ""},
+    /* love1        */ {{"quits", "turn_page", "Command1", "Picture1", "seq1", "box1", "seq6", "box2", "box3", "box4",
+                         "box5", "box6", "seq2", "seq3", "seq5", "seq4"}, "", ""},
+    /* love3        */ {{"quits", "turn_page", "Command1", "Picture1"}, "", ""},
+    /* love4        */ {{"turn_page", "Command1", "quits", "Picture1"}, "", ""},
+    /* About_Midi   */ {{"quits1", "Picture1"}, "", ""},
+    /* love5        */ {{"turn_page", "quits", "Command1"}, "Command1", ""},
+    /* frm_AboutBox */ {{"btn_OK"}, "", "btn_OK"},
+    /* score2       */ {{"turn_page", "quits"}, "quits", ""},
+    /* Love6        */ {{"Command1", "Exit", "Picture2"}, "", ""},
+    /* Score3       */ {{"Command1", "Command2", "Picture1"}, "", ""},
+};
+
 TEST_P(EveryTemplate, FirstShowFocusesTheHeadOfTheOrderAndTabWalksIt)
 {
+    const FocusLine& expected = focusLines[static_cast<int>(GetParam())];
     registry->Show(GetParam());
     QStringList walked;
-    for (qsizetype step = 0; step < layout().focusOrder.size(); ++step) {
+    for (qsizetype step = 0; step < expected.order.size(); ++step) {
         QWidget* focused = focusedWidget(GetParam());
         walked << (focused ? focused->objectName() : QString());
         QTest::keyClick(focused ? focused : form().window(), Qt::Key_Tab);
     }
-    EXPECT_EQ(walked, layout().focusOrder);
+    EXPECT_EQ(walked, expected.order);
+    EXPECT_EQ(focusedWidget(GetParam())->objectName(), expected.order.front()) << "Tab wraps round";
 }
 
-TEST_P(EveryTemplate, WindowIsBuiltAsItsTemplateSays)
+TEST_P(EveryTemplate, DefaultAndCancelButtonsAreTheTablesOnes)
 {
-    const WindowTemplate& w = layout().window;
+    const FocusLine& expected = focusLines[static_cast<int>(GetParam())];
+    QString defaultButton, cancelButton;
+    for (const ControlTemplate& row : layout().controls) {
+        if (row.look.isDefault)
+            defaultButton += row.name;
+        if (row.look.isCancel)
+            cancelButton += row.name;
+    }
+    EXPECT_EQ(defaultButton, expected.defaultButton);
+    EXPECT_EQ(cancelButton, expected.cancelButton);
+}
+
+// The window line of each layout table, in slot order. A page without a title bar still names
+// its taskbar button with its caption.
+struct WindowLine {
+    const char* caption;
+    bool maximized;
+    bool frameless;
+    bool titleBar;
+    bool closeBox;
+    bool taskbarButton;
+    QSize client;  // pixels, for a normal window
+    bool fixedSize;
+};
+
+const WindowLine windowLines[] = {
+    /* Form1        */ {"Vozarovoza", false, false, true, true, false, {608, 455}, false},
+    /* score        */ {"Mindtwine", true, true, false, false, true, {}, false},
+    /* love1        */ {"Vozarovoza", true, true, false, false, true, {}, false},
+    /* love3        */ {"Heartgauge Questionnaire ", true, true, false, false, true, {}, false},
+    /* love4        */ {"Heartgauge Questionnaire ", true, true, false, false, true, {}, false},
+    /* About_Midi   */ {"About the Midi Files", true, true, false, false, true, {}, false},
+    /* love5        */ {"Heartgauge Questionnaire ", true, true, false, false, true, {}, false},
+    /* frm_AboutBox */ {"About the Author ", false, false, true, false, true, {590, 385}, true},
+    /* score2       */ {"Heartgauge Questionnaire ", true, true, false, false, true, {}, false},
+    /* Love6        */ {"", true, false, false, false, true, {}, false},
+    /* Score3       */ {"Form2", false, true, false, false, false, {480, 494}, true},
+};
+
+TEST_P(EveryTemplate, WindowIsBuiltAsItsLayoutTableSays)
+{
+    const WindowLine& expected = windowLines[static_cast<int>(GetParam())];
     registry->Show(GetParam());
     const FormWindow& window = *form().window();
     const Qt::WindowFlags flags = window.windowFlags();
-    const bool titleBar = w.borderStyle != BorderStyle::None && (w.controlBox || !w.caption.isEmpty());
-    const bool taskbarButton = w.showInTaskbar && w.borderStyle != BorderStyle::SizableToolWindow;
-    const bool maximized = w.state == WindowState::Maximized;
 
-    EXPECT_EQ(window.windowTitle(), w.caption);
-    EXPECT_EQ(window.isMaximized(), maximized);
-    EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), w.borderStyle == BorderStyle::None);
-    EXPECT_EQ(flags.testFlag(Qt::WindowTitleHint), titleBar);
-    EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Tool, !taskbarButton);
-    if (!w.controlBox) {
-        EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
-    }
-    if (!maximized) {
-        const QSize client(w.size.width / twipsPerPixel, w.size.height / twipsPerPixel);
-        EXPECT_EQ(window.size(), client);
-        if (w.borderStyle == BorderStyle::FixedDialog || w.borderStyle == BorderStyle::None) {
-            EXPECT_EQ(window.minimumSize(), client);
-            EXPECT_EQ(window.maximumSize(), client);
-        }
+    EXPECT_EQ(window.windowTitle(), expected.caption);
+    EXPECT_EQ(window.isMaximized(), expected.maximized);
+    EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), expected.frameless);
+    EXPECT_EQ(flags.testFlag(Qt::WindowTitleHint), expected.titleBar);
+    EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), expected.closeBox);
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint) || flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ((flags & Qt::WindowType_Mask) != Qt::Tool, expected.taskbarButton);
+    if (!expected.maximized) {
+        EXPECT_EQ(window.size(), expected.client);
+        EXPECT_EQ(window.minimumSize() == window.maximumSize(), expected.fixedSize);
     }
 }
 

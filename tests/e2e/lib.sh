@@ -13,7 +13,7 @@ e2e_stop() {
   [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
   [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  [ -n "${e2e_dir:-}" ] && rm -rf "$e2e_dir"
+  [ -n "${e2e_dir:-}" ] && { cat "$e2e_dir/program.log" >&2 2>/dev/null; rm -rf "$e2e_dir"; }
 }
 
 # Starts Xvfb on a free display, then openbox, then the program in a copy of the sounds folder.
@@ -28,7 +28,9 @@ e2e_start() {
   export DISPLAY=":$(head -n1 "$e2e_dir/display")"
   openbox >"$e2e_dir/wm.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep window >/dev/null && break; sleep 0.1; done
+  # openbox announces itself before it has finished starting; a window mapped meanwhile can be lost
+  sleep 1
   mkdir "$e2e_dir/run"
   cp "$sounds"/*.wav "$e2e_dir/run/" 2>/dev/null || true
   (cd "$e2e_dir/run" && exec "$program") >"$e2e_dir/program.log" 2>&1 &
@@ -41,7 +43,9 @@ e2e_window() {
   local pattern=$1 other=${2:-}
   for _ in $(seq 100); do
     for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
-      [ "$id" != "$other" ] && xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" && { echo "$id"; return 0; }
+      [ "$id" != "$other" ] || continue
+      # (grep -q would close the pipe early, and pipefail would count that as a failure)
+      [[ "$(xwininfo -id "$id" 2>/dev/null)" == *IsViewable* ]] && { echo "$id"; return 0; }
     done
     sleep 0.1
   done

@@ -10,12 +10,12 @@ read -r x y width height < <(e2e_geometry "$form")
 centre_x=$((x + width / 2)) centre_y=$((y + height / 2))
 ((centre_x >= 638 && centre_x <= 642)) || fail "not centred across: client centre x $centre_x"
 ((centre_y >= 395 && centre_y <= 425)) || fail "not centred down: client centre y $centre_y"
-xprop -id "$form" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_UTILITY ||
+xprop -id "$form" _NET_WM_WINDOW_TYPE | grep >/dev/null _NET_WM_WINDOW_TYPE_UTILITY ||
   fail "the title form would get a taskbar button: $(xprop -id "$form" _NET_WM_WINDOW_TYPE)"
 
 e2e_key Return
 box=$(e2e_window '^Vozarovoza$' "$form")
-xprop -id "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the quote box is not modal"
+xprop -id "$box" _NET_WM_STATE | grep >/dev/null _NET_WM_STATE_MODAL || fail "the quote box is not modal"
 read -r _ _ box_width box_height < <(e2e_geometry "$box")
 ((box_width < width && box_height < height)) || fail "the second window is not a message box"
 kill -0 "$program_pid" || fail "the program ended before the quote was dismissed"

@@ -105,6 +105,7 @@ LabelControl::LabelControl(const ControlTemplate& row, ControlHost& host, QWidge
                 qColor(row.look.fore.value_or(SystemColour::ButtonText)));
     applyBorder(*this, row);
     setWordWrap(true);
+    setIndent(0);  // a framed QLabel would otherwise push its text away from the border
     setAlignment(Qt::AlignTop | (row.look.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(!row.look.transparent);

@@ -14,9 +14,9 @@ Qt::WindowFlags flagsFor(const WindowTemplate& w)
 {
     // A window with neither caption nor control box has no title bar at all.
     const bool titleBar = w.borderStyle != BorderStyle::None && (w.controlBox || !w.caption.isEmpty());
+    // A window kept off the taskbar is a tool window. A fixed dialog stays a plain window: X11
+    // desktops leave parentless dialogs (transient for the program) off their taskbars.
     Qt::WindowFlags flags = w.showInTaskbar ? Qt::Window : Qt::Tool;
-    if (w.borderStyle == BorderStyle::FixedDialog && w.showInTaskbar)
-        flags = Qt::Dialog;
     if (w.borderStyle == BorderStyle::SizableToolWindow)
         flags = Qt::Tool;
     if (w.borderStyle == BorderStyle::None)

@@ -47,7 +47,8 @@ const FormTemplate& About_Midi::formTemplate() const
         .controls = {
             {"Label2", ControlKind::Label, "", {0, 120}, {9705, 2760}, hiddenTextPanel, {}},
             {"Label3", ControlKind::Label, "", {0, 3120}, {9735, 1095}, hiddenTextPanel, {}},
-            {"Picture1", ControlKind::PictureBox, "About_Midi.Picture1", {120, 4560}, {8295, 1455}, {}, {}},
+            {"Picture1", ControlKind::PictureBox, "About_Midi.Picture1", {120, 4560}, {8295, 1455}, {}, {}, {},
+             "The solved row"},
             {"quits1", ControlKind::CommandButton, "I wanna to go Back ->", {6756, 6396}, {2472, 336},
              {.back = buttonFace}, {"quits1_Click"}},
         },

@@ -64,6 +64,7 @@ bool hasBorder(const ControlTemplate& row)
 void applyCommon(QWidget& widget, const ControlTemplate& row, const QColor& back, const QColor& fore)
 {
     widget.setObjectName(row.name);
+    widget.setAccessibleName(row.description);  // empty: Qt reads out the caption
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, back);
     palette.setColor(QPalette::WindowText, fore);
@@ -162,6 +163,26 @@ void PictureHolder::setPicture(Picture picture)
 {
     picture_ = std::move(picture);
     setPixmap(picture_ ? *picture_ : QPixmap());
+}
+
+void PictureHolder::paintEvent(QPaintEvent* event)
+{
+    // QLabel would smooth a picture afresh for a high-density screen. Drawn here, a picture, or
+    // a stretched one scaled to the inside in logical pixels, keeps one pixel to a logical pixel,
+    // so a denser screen shows each as a sharp block and the page looks as it does at 96 dpi.
+    if (!picture_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const QRect inside = contentsRect();
+    painter.setClipRect(inside);
+    if (hasScaledContents())
+        painter.drawImage(inside, picture_->toImage().scaled(inside.size(), Qt::IgnoreAspectRatio,
+                                                             Qt::SmoothTransformation));
+    else
+        painter.drawPixmap(QRect(inside.topLeft(), picture_->size()), *picture_);
 }
 
 void PictureHolder::fitToPicture()

@@ -89,6 +89,7 @@ public:
     virtual void setPicture(Picture picture);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     int borderWidth() const { return frameWidth(); }
     void fitToPicture();  // control = picture plus border, top-left corner kept
 

@@ -37,9 +37,9 @@ const FormTemplate& Form1::formTemplate() const
                    .icon = IconRef::key("TitleIcon")},
         .controls = {
             {"Picture1", ControlKind::PictureBox, "Form1.Picture1", {30, 0}, {4860, 2310},
-             {.autoSize = true}, {}},
+             {.autoSize = true}, {}, {}, "Title artwork"},
             {"Image1", ControlKind::Image, "Form1.Image1", {4920, 0}, {4170, 2310},
-             {.border = Border::Single, .stretch = true}, {"Image1_Click"}},
+             {.border = Border::Single, .stretch = true}, {"Image1_Click"}, {}, "About This Program"},
             {"Title1", ControlKind::Label, "", {110, 2400}, {8925, 2415},
              {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
               .font = sansBold(12)}, {}},

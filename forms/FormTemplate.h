@@ -73,6 +73,7 @@ struct WindowTemplate {
     Colour foreColor = SystemColour::WindowText;
     Font font{};
     IconRef icon{};
+    QString description{};  // what a screen reader calls the window; empty: its caption
 };
 
 enum class ControlKind { Label, PictureBox, Image, CommandButton, Line };
@@ -101,6 +102,8 @@ struct Look {
 // One row of a layout table: Control, Kind, Text, Left/Top, Width x Height, Look, Event.
 // Text is a caption, or a picture's catalogue key for a PictureBox or Image.
 // A Line keeps its end points: X1, Y1 in place and X2, Y2 in size.
+// A picture has no text to read out, so a PictureBox or Image carries a short description for
+// screen readers; labels and buttons are read by their captions.
 struct ControlTemplate {
     QString name;
     ControlKind kind;
@@ -110,6 +113,7 @@ struct ControlTemplate {
     Look look{};
     QStringList events{};
     QString container{};  // empty: the form itself; else a PictureBox of the same form
+    QString description{};
 };
 
 struct FormTemplate {

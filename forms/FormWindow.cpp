@@ -63,6 +63,7 @@ void FormWindow::applyWindowProperties()
     const WindowTemplate& w = form_.window;
     setWindowFlags(flagsFor(w));
     setWindowTitle(w.caption);
+    setAccessibleName(w.description.isEmpty() ? w.caption : w.description);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, qColor(w.backColor));

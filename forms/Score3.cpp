@@ -25,9 +25,11 @@ const FormTemplate& Score3::formTemplate() const
                    .showInTaskbar = false,
                    .backColor = pageBlue,
                    .foreColor = pageBlue,
-                   .icon = IconRef::none()},
+                   .icon = IconRef::none(),
+                   .description = "Castle and Moat: the Answer"},
         .controls = {
-            {"Picture1", ControlKind::PictureBox, "Score3.Picture1", {600, 600}, {6015, 5535}, {}, {}},
+            {"Picture1", ControlKind::PictureBox, "Score3.Picture1", {600, 600}, {6015, 5535}, {}, {}, {},
+             "Answer: planks across the corner of the moat"},
             {"Command1", ControlKind::CommandButton, "<-Back", {360, 6725}, {1414, 495},
              {.back = buttonFace, .font = sansBold(9.75)}, {"Command1_Click"}},
             {"Command2", ControlKind::CommandButton, "Exit", {5280, 6725}, {1414, 495},

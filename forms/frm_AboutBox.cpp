@@ -38,7 +38,8 @@ const FormTemplate& frm_AboutBox::formTemplate() const
                    .font = {FontFace::System, 9.75, true, false}},
         .controls = {
             {"Image1", ControlKind::Image, "frm_AboutBox.Image1", {-15, 0}, {6810, 3060},
-             {.border = Border::Single}, {"Image1_Click"}},
+             {.border = Border::Single}, {"Image1_Click"}, {},
+             "Author's banner: click for more information"},
             {"lin_Divider", ControlKind::Line, "", {315, 3345}, {4350, 3345}, {.lineWidth = 2}, {}},
             {"Label1", ControlKind::Label, "Click on my Picture for more information.", {150, 3375}, {5280, 375},
              {.alignment = Alignment::Left, .fore = white, .back = dialogBlue,

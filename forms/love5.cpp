@@ -50,7 +50,7 @@ const FormTemplate& love5::formTemplate() const
              {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
               .font = sansBold(12)}, {}},
             {"Image1", ControlKind::Image, "QuestionMark", {8715, 180}, {780, 876},
-             {.stretch = true}, {"Image1_Click"}},
+             {.stretch = true}, {"Image1_Click"}, {}, "Question mark: show the answer"},
             {"turn_page", ControlKind::CommandButton, "<--Back", {96, 6725}, {1404, 324},
              {.back = buttonFace}, {"turn_page_Click"}},
             {"quits", ControlKind::CommandButton, "Exit Program", {3720, 6725}, {1332, 324},

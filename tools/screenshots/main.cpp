@@ -1,13 +1,16 @@
 // Renders every page of the program, as built from its real templates, to PNG files.
-// Usage: screenshots <output folder>   (run it on any platform; offscreen works)
+// Usage: screenshots [--crop] <output folder>   (run it on any platform; offscreen works)
+// --crop cuts a maximized page down to the part its controls use, plus a small margin.
 
 #include "app/AllForms.h"
 #include "app/FormRegistry.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QImageWriter>
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -26,17 +29,29 @@ struct Shot {
     std::int16_t answerSelector = 0;
 };
 
+// The page as it is shown; cropped, a maximized page keeps only the part its controls use.
+QPixmap photograph(QWidget& window, bool crop)
+{
+    constexpr int margin = 8;
+    const QPixmap shot = window.grab();
+    if (!crop || !window.isMaximized())
+        return shot;
+    const QPoint usedCorner = window.childrenRect().bottomRight() + QPoint(margin, margin);
+    return shot.copy(QRect(QPoint(0, 0), usedCorner) & window.rect());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: screenshots <output folder>\n");
+    const bool crop = argc == 3 && argv[1] == std::string_view("--crop");
+    if (argc != 2 && !crop) {
+        std::fprintf(stderr, "usage: screenshots [--crop] <output folder>\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir out(QString::fromLocal8Bit(argv[argc - 1]));
     QDir().mkpath(out.path());
 
     using vz::FormId;
@@ -56,7 +71,9 @@ int main(int argc, char** argv)
         QWidget* window = registry.form(shot.form).window();
         QApplication::processEvents();
         const QString path = out.filePath(QString::fromLatin1(shot.file));
-        if (!window->grab().save(path)) {
+        QImageWriter writer(path);
+        writer.setQuality(0);  // the smallest file PNG can make; the pixels are the same
+        if (!writer.write(photograph(*window, crop).toImage())) {
             std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(path));
             return 1;
         }

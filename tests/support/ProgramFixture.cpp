@@ -10,6 +10,8 @@ void ProgramFixture::SetUp()
 {
     registry = std::make_unique<FormRegistry>(services, allForms());
     registry->start();
+    // As the event loop would before the first input: pending activation and focus events.
+    QCoreApplication::processEvents();
 }
 
 void ProgramFixture::TearDown()

@@ -71,7 +71,9 @@ void FormWindow::applyWindowProperties()
     setPalette(palette);
     setFont(qFont(w.font));
     const QSize client(toPixels(w.size.width), toPixels(w.size.height));
-    if (w.borderStyle == BorderStyle::FixedDialog || w.borderStyle == BorderStyle::None)
+    // A window manager will not maximize a window of fixed size.
+    const bool fixed = w.borderStyle == BorderStyle::FixedDialog || w.borderStyle == BorderStyle::None;
+    if (fixed && w.state == WindowState::Normal)
         setFixedSize(client);
     else
         resize(client);

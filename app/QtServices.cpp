@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSoundEffect>
 #include <QUrl>
 #include <QtEndian>
+
+#include <cstring>
 
 namespace vz {
 
@@ -62,38 +65,42 @@ void QtServices::endEventLoop() { QCoreApplication::exit(0); }
 
 bool QtServices::isPlayableWav(const QString& path)
 {
+    // Only a regular file: opening a named pipe would wait for a writer.
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray header = file.read(12);
     if (header.size() < 12 || !header.startsWith("RIFF") || header.mid(8, 4) != "WAVE")
         return false;
-    bool formatOk = false;
+    int frameSize = 0;  // bytes per sample frame, once a usable "fmt " chunk is seen
     // Walk the chunks: a usable "fmt " must come before a non-empty "data".
     while (true) {
-        const QByteArray chunk = file.read(8);
-        if (chunk.size() < 8)
+        char chunk[8];
+        if (file.read(chunk, 8) < 8)
             return false;
-        const quint32 size = qFromLittleEndian<quint32>(chunk.constData() + 4);
-        if (chunk.startsWith("fmt ")) {
-            if (size < 16)
+        const quint32 size = qFromLittleEndian<quint32>(chunk + 4);
+        const qint64 next = file.pos() + size + (size % 2);
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            char fmt[16];  // the rest of the chunk, if any, is not needed
+            if (size < 16 || file.read(fmt, 16) < 16)
                 return false;
-            const QByteArray fmt = file.read(size);
-            if (fmt.size() < 16)
-                return false;
-            const quint16 format = qFromLittleEndian<quint16>(fmt.constData());
-            const quint16 channels = qFromLittleEndian<quint16>(fmt.constData() + 2);
-            const quint32 rate = qFromLittleEndian<quint32>(fmt.constData() + 4);
-            const quint16 bits = qFromLittleEndian<quint16>(fmt.constData() + 14);
-            formatOk = (format == 1 || format == 3 || format == 0xFFFE) && channels >= 1 && channels <= 8 &&
-                       rate >= 1000 && rate <= 384000 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
-            if (size % 2)
-                file.read(1);
-        } else if (chunk.startsWith("data")) {
-            return formatOk && size > 0 && file.bytesAvailable() > 0;
-        } else if (!file.seek(file.pos() + size + (size % 2))) {
-            return false;
+            const quint16 format = qFromLittleEndian<quint16>(fmt);
+            const quint16 channels = qFromLittleEndian<quint16>(fmt + 2);
+            const quint32 rate = qFromLittleEndian<quint32>(fmt + 4);
+            const quint16 bits = qFromLittleEndian<quint16>(fmt + 14);
+            const bool formatOk = (format == 1 || format == 3 || format == 0xFFFE) && channels >= 1 &&
+                                  channels <= 8 && rate >= 1000 && rate <= 384000 &&
+                                  (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+            frameSize = formatOk ? channels * bits / 8 : 0;
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            // Qt Multimedia waits for ever for samples that are missing or end inside a frame,
+            // and while one effect waits, deleting any other one blocks.
+            return frameSize > 0 && size > 0 && size % frameSize == 0 && size <= file.bytesAvailable();
         }
+        if (!file.seek(next))
+            return false;
     }
 }
 

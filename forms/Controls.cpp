@@ -338,7 +338,9 @@ Picture pictureFromDrop(const QMimeData& data)
                 break;
         }
     }
-    if (image.isNull() && data.hasImage()) {
+    // Qt decodes a platform's image in full before anyone can look at its size: only when the
+    // raw bytes were not offered, which the size check above reads first.
+    if (image.isNull() && data.hasImage() && droppableImageFormats(data).isEmpty()) {
         const auto limit = PictureBoxControl::maxDroppedSide;
         image = qvariant_cast<QImage>(data.imageData());
         if (image.width() > limit || image.height() > limit)

@@ -20,4 +20,8 @@ check() {
 check "no DISPLAY at all"
 check "a display that is not there" DISPLAY=:9999
 check "a display that is not there (xcb asked for)" DISPLAY=:9999 QT_QPA_PLATFORM=xcb
+check "a display name that names no display" DISPLAY=nonsense
+check "a Wayland display that is not there" WAYLAND_DISPLAY=nonsense QT_QPA_PLATFORM=wayland
+check "only a Wayland display, and that not there" WAYLAND_DISPLAY=nonsense
+check "a platform that does not exist" QT_QPA_PLATFORM=nonsense
 echo PASS

@@ -77,7 +77,8 @@ void FormWindow::applyWindowProperties()
         setFixedSize(client);
     else
         resize(client);
-    move(toPixels(w.place.x), toPixels(w.place.y));
+    // The place is the client area's corner: setGeometry, unlike move, leaves out the frame.
+    setGeometry(QRect(QPoint(toPixels(w.place.x), toPixels(w.place.y)), size()));
 }
 
 Control* FormWindow::createControl(const ControlTemplate& row, const PictureSource& pictures)
@@ -138,7 +139,7 @@ void FormWindow::showAsTemplate()
     const WindowTemplate& w = form_.window;
     if (w.startUp == StartUpPosition::CentreScreen && w.state == WindowState::Normal && !shownOnce_) {
         const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->availableGeometry();
-        move(screen.center() - QPoint(width() / 2, height() / 2));
+        setGeometry(QRect(screen.center() - QPoint(width() / 2, height() / 2), size()));
     }
     if (w.state == WindowState::Maximized)
         showMaximized();

@@ -1,40 +1,83 @@
 # Shared by the end-to-end tests: a private X server with a window manager, the real program in a
 # folder that holds its sounds, and real input through xdotool.
 # Usage in a test: source lib.sh; e2e_start PROGRAM SOUNDS_DIR; ...; e2e_expect_exit 0
+# Controls are named "form.control" and found where their templates put them.
 
 set -euo pipefail
+shopt -s inherit_errexit  # a helper that fails inside $(...) stops the test too
 
+screen_width=1280 screen_height=800
+
+# Left, top, width and height in twips (15 to a pixel) from the top-left corner of the client area.
+declare -A e2e_places=(
+  [Form1.Image1]="4920 0 4170 2310" [Form1.quits]="3840 6480 1332 336" [Form1.turn_page]="7680 6480 1404 336"
+  [frm_AboutBox.btn_OK]="5685 3405 1035 360"
+  [love1.Image1]="8760 120 1065 930" [love1.seq6]="7080 5520 1035 1095"
+  [love1.box1]="990 3990 840 900"  # 840, 240 inside Picture1 at 120, 3720, whose border is 2 pixels
+  [love1.Command1]="120 6725 1404 324" [love1.quits]="3720 6725 1332 336" [love1.turn_page]="8160 6725 1404 324"
+  [About_Midi.quits1]="6756 6396 2472 336"
+  [love3.Image1]="8715 180 780 880"
+  [love3.Command1]="156 6725 1404 324" [love3.quits]="3672 6725 1332 336" [love3.turn_page]="8136 6725 1404 324"
+  [score.turn_page]="96 6725 1404 324" [score.quits]="4200 6725 1332 324"
+  [love4.Image1]="8520 120 780 870"
+  [love4.Command1]="120 6725 1296 324" [love4.quits]="4080 6725 1332 336" [love4.turn_page]="7800 6725 1404 324"
+  [love5.Image1]="8715 180 780 876"
+  [love5.turn_page]="96 6725 1404 324" [love5.quits]="3720 6725 1332 324" [love5.Command1]="7560 6725 1332 324"
+  [score2.turn_page]="96 6725 1404 324" [score2.quits]="4080 6725 1332 336"
+  [Love6.Image1]="7920 600 885 1110" [Love6.Command1]="240 6725 1414 324" [Love6.Exit]="8400 6725 1414 324"
+  [Score3.Command1]="360 6725 1414 495" [Score3.Command2]="5280 6725 1414 495"
+)
+
+# A test that runs several cases names the current one in e2e_case.
 fail() {
-  echo "FAIL: $*" >&2
+  echo "FAIL${e2e_case:+ ($e2e_case)}: $*" >&2
   exit 1
 }
 
 e2e_stop() {
-  [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
+  [ -z "${program_pid:-}" ] || e2e_kill
   [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
   [ -n "${e2e_dir:-}" ] && { cat "$e2e_dir/program.log" >&2 2>/dev/null; rm -rf "$e2e_dir"; }
 }
 
-# Starts Xvfb on a free display, then openbox, then the program in a copy of the sounds folder.
-e2e_start() {
-  local program=$1 sounds=$2
+# Starts Xvfb on a free display, then openbox, and waits until both are ready.
+e2e_display() {
   e2e_dir=$(mktemp -d)
   trap e2e_stop EXIT
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$e2e_dir/display" 2>"$e2e_dir/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp 3>"$e2e_dir/display" \
+    2>"$e2e_dir/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$e2e_dir/display" ] && break; sleep 0.1; done
   [ -s "$e2e_dir/display" ] || fail "Xvfb did not start: $(cat "$e2e_dir/xvfb.log")"
   export DISPLAY=":$(head -n1 "$e2e_dir/display")"
-  openbox >"$e2e_dir/wm.log" 2>&1 &
+  # openbox runs its startup command once it has finished starting. A window mapped before then is
+  # taken for one that was there already: it can be lost, and it gets no focus.
+  openbox --startup "touch $e2e_dir/wm-started" >"$e2e_dir/wm.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep window >/dev/null && break; sleep 0.1; done
-  # openbox announces itself before it has finished starting; a window mapped meanwhile can be lost
-  sleep 1
+  for _ in $(seq 100); do [ -e "$e2e_dir/wm-started" ] && break; sleep 0.1; done
+  [ -e "$e2e_dir/wm-started" ] || fail "openbox did not start: $(cat "$e2e_dir/wm.log")"
+}
+
+# Starts the program in a fresh copy of the sounds folder. With --trace-opens it runs under strace,
+# which logs every file the program opens to $e2e_dir/opens.log, each line written before the
+# program goes on (LeakSanitizer cannot work under a tracer, so a sanitized build leaves the leak
+# check to the runs without one). May be called again once the previous program has ended.
+e2e_launch() {
+  local program=$1 sounds=$2 tracer=()
+  [ "${3:-}" = --trace-opens ] &&
+    tracer=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+            strace -f --seccomp-bpf -e trace=openat -o "$e2e_dir/opens.log")
+  rm -rf "$e2e_dir/run" "$e2e_dir/opens.log"
   mkdir "$e2e_dir/run"
   cp "$sounds"/*.wav "$e2e_dir/run/" 2>/dev/null || true
-  (cd "$e2e_dir/run" && exec "$program") >"$e2e_dir/program.log" 2>&1 &
+  (cd "$e2e_dir/run" && exec "${tracer[@]}" "$program") >"$e2e_dir/program.log" 2>&1 &
   program_pid=$!
+}
+
+e2e_start() {
+  e2e_display
+  e2e_launch "$@"
 }
 
 # Prints the id of a visible window whose title matches, waiting up to 10 s.
@@ -52,15 +95,170 @@ e2e_window() {
   fail "no window titled '$pattern' appeared"
 }
 
+# Waits for the title form, the first window of a fresh run, to come up with the focus, and prints
+# its id.
+e2e_title_form() {
+  local form
+  form=$(e2e_window '^Vozarovoza$')
+  e2e_expect_focus "$form"
+  echo "$form"
+}
+
+# Prints the ids of the program's windows now on screen, in ascending order on one line.
+e2e_windows() {
+  local ids
+  ids=$(xdotool search --onlyvisible --class '^Vozarovoza$' 2>/dev/null || true)
+  sort -n <<<"$ids" | paste -sd ' ' -
+}
+
+# Waits up to 10 s until exactly the given windows of the program are on screen.
+e2e_expect_windows() {
+  local expected now
+  expected=$(printf '%s\n' "$@" | sort -n | paste -sd ' ' -)
+  for _ in $(seq 100); do
+    now=$(e2e_windows)
+    [ "$now" = "$expected" ] && return 0
+    sleep 0.1
+  done
+  fail "windows on screen: '$now' ($(e2e_describe $now)), expected '$expected' ($(e2e_describe "$@"))"
+}
+
+# Waits up to 10 s for a window of the program to come on screen that is none of the given ones,
+# and prints its id.
+e2e_new_window() {
+  for _ in $(seq 100); do
+    for id in $(e2e_windows); do
+      [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  fail "no new window came up besides '$*' ($(e2e_describe "$@"))"
+}
+
+# Prints the title that the program gave a window (WM_NAME: for an empty title the toolkit puts the
+# program's name into _NET_WM_NAME instead).
+e2e_title() {
+  local line
+  line=$(xprop -id "$1" WM_NAME)
+  [[ $line == *'= "'*'"' ]] || return 0
+  line=${line#*= \"}
+  echo "${line%\"}"
+}
+
+# Titles and sizes of windows, for failure messages.
+e2e_describe() {
+  local id
+  for id; do
+    [ -n "$id" ] || continue
+    printf '%s "%s" %s; ' "$id" "$(e2e_title "$id" 2>/dev/null)" "$(e2e_geometry "$id" 2>/dev/null | tr ' ' ,)"
+  done
+}
+
 # Prints "x y width height" of a window's client area on the screen.
 e2e_geometry() {
+  [ -n "$1" ] || fail "no window given"  # xwininfo would wait for a click on one
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
                            /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+# Prints the screen point at the centre of a control: e2e_centre WINDOW form.control
+e2e_centre() {
+  local geometry x y left top width height
+  [ -n "${e2e_places[$2]:-}" ] || fail "no place known for $2"
+  geometry=$(e2e_geometry "$1")
+  read -r x y _ _ <<<"$geometry"
+  read -r left top width height <<<"${e2e_places[$2]}"
+  echo $((x + (left + width / 2) / 15)) $((y + (top + height / 2) / 15))
+}
+
+# Clicks the centre of a control with the left mouse button.
+e2e_click() {
+  local point x y
+  point=$(e2e_centre "$1" "$2")
+  read -r x y <<<"$point"
+  xdotool mousemove "$x" "$y" click 1
+}
+
+# Clicks a control that opens another window of the program and prints the new window's id once
+# it is on screen with the focus and the clicked window gone; with --stays, the clicked window stays
+# behind it. (Every window is clicked only once it has the focus, as by a user: one that goes away
+# while the window manager is still giving it the focus can leave the focus nowhere.)
+e2e_open() {
+  local from=$1 control=$2 stays=${3:-} opened
+  e2e_click "$from" "$control"
+  opened=$(e2e_new_window "$from")
+  if [ "$stays" = --stays ]; then e2e_expect_windows "$from" "$opened"; else e2e_expect_windows "$opened"; fi
+  e2e_expect_focus "$opened"
+  echo "$opened"
+}
+
+# Clicks a control that leads back to a window of the program that is already there, and waits
+# until that window alone is on screen, with the focus.
+e2e_back() {
+  e2e_click "$1" "$2"
+  e2e_expect_windows "$3"
+  e2e_expect_focus "$3"
+}
+
+# Follows a route of clicks from a window, each control opening the next window (a trailing "+"
+# when the window it is on stays behind the new one), and prints the last window's id.
+e2e_walk() {
+  local window=$1 hop
+  shift
+  for hop; do
+    if [[ $hop == *+ ]]; then window=$(e2e_open "$window" "${hop%+}" --stays); else window=$(e2e_open "$window" "$hop"); fi
+  done
+  echo "$window"
+}
+
+# Drags one control onto another of the same window with the left mouse button, moving in steps.
+e2e_drag() {
+  local from to from_x from_y to_x to_y step steps=8
+  from=$(e2e_centre "$1" "$2")
+  to=$(e2e_centre "$1" "$3")
+  read -r from_x from_y <<<"$from"
+  read -r to_x to_y <<<"$to"
+  xdotool mousemove "$from_x" "$from_y" mousedown 1
+  for step in $(seq "$steps"); do
+    xdotool mousemove $((from_x + (to_x - from_x) * step / steps)) $((from_y + (to_y - from_y) * step / steps))
+  done
+  xdotool mouseup 1
+}
+
+# Waits up to 10 s until the window has the keyboard focus.
+e2e_expect_focus() {
+  local active=""
+  for _ in $(seq 100); do
+    active=$(xdotool getactivewindow 2>/dev/null || true)
+    [ "$active" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "window $1 ($(e2e_describe "$1")) has not got the focus; the active window is '$active'"
 }
 
 e2e_key() {
   xdotool key "$@"
   sleep 0.3
+}
+
+# Waits for a message box of the program to come up over the given windows and take the focus
+# (so that keys go to it), and prints its id.
+e2e_message_box() {
+  local box
+  box=$(e2e_new_window "$@")
+  [ "$(e2e_title "$box")" = Vozarovoza ] || fail "not a message box: $(e2e_describe "$box")"
+  xprop -id "$box" _NET_WM_STATE | grep >/dev/null _NET_WM_STATE_MODAL || fail "the message box is not modal"
+  e2e_expect_focus "$box"
+  echo "$box"
+}
+
+# Ends the program from outside, for a test that is done with it.
+e2e_kill() {
+  # under strace the program is the tracer's child; a tracer that is killed would let it run on
+  for pid in $(pgrep -P "$program_pid" || true); do kill "$pid" 2>/dev/null || true; done
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=""
 }
 
 # Waits up to 10 s for the program to end and checks its exit status.

@@ -1,17 +1,13 @@
 #include "forms/About_Midi.h"
 
+#include "forms/PageScheme.h"
+
 namespace vz {
 
 namespace {
 
-constexpr Colour pageBlue = 0x000040;
-constexpr Colour panel = 0x8080FF;
-constexpr Colour white = 0xFFFFFF;
-constexpr Colour buttonFace = 0xC0C0FF;
-
 // Hidden until Form_Load has put its text in.
-const Look hiddenTextPanel{.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
-                           .font = sansBold(9.75), .hidden = true};
+const Look hiddenTextPanel = hidden(textPanel(9.75));
 
 }  // namespace
 

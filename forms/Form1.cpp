@@ -1,17 +1,9 @@
 #include "forms/Form1.h"
 
+#include "forms/PageScheme.h"
 #include "app/Services.h"
 
 namespace vz {
-
-namespace {
-
-constexpr Colour pageBlue = 0x000040;
-constexpr Colour panel = 0x8080FF;
-constexpr Colour white = 0xFFFFFF;
-constexpr Colour buttonFace = 0xC0C0FF;
-
-}  // namespace
 
 const QString Form1::introduction = QStringLiteral(
     "In this little program I have gathered a handful of brain teasers and logic problems for you to "
@@ -40,9 +32,7 @@ const FormTemplate& Form1::formTemplate() const
              {.autoSize = true}, {}, {}, "Title artwork"},
             {"Image1", ControlKind::Image, "Form1.Image1", {4920, 0}, {4170, 2310},
              {.border = Border::Single, .stretch = true}, {"Image1_Click"}, {}, "About This Program"},
-            {"Title1", ControlKind::Label, "", {110, 2400}, {8925, 2415},
-             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
-              .font = sansBold(12)}, {}},
+            {"Title1", ControlKind::Label, "", {110, 2400}, {8925, 2415}, textPanel(12), {}},
             {"Title2", ControlKind::Label, "", {240, 6120}, {9825, 495},
              {.alignment = Alignment::Centre, .fore = 0x000000, .back = SystemColour::WindowBackground,
               .font = sansBold(12), .transparent = true}, {}},

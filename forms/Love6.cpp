@@ -1,15 +1,8 @@
 #include "forms/Love6.h"
 
+#include "forms/PageScheme.h"
+
 namespace vz {
-
-namespace {
-
-constexpr Colour pageBlue = 0x000040;
-constexpr Colour panel = 0x8080FF;
-constexpr Colour white = 0xFFFFFF;
-constexpr Colour buttonFace = 0xC0C0FF;
-
-}  // namespace
 
 const QString Love6::castleAndMoat = QStringLiteral(
     "You want to reach a castle surrounded by a moat ten feet wide (see the diagram). You have two planks, "
@@ -36,9 +29,7 @@ const FormTemplate& Love6::formTemplate() const
                    .icon = IconRef::none(),
                    .description = "Castle and Moat Puzzle"},
         .controls = {
-            {"Title1", ControlKind::Label, "", {240, 120}, {7335, 1815},
-             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
-              .font = sansBold(12)}, {}},
+            {"Title1", ControlKind::Label, "", {240, 120}, {7335, 1815}, textPanel(12), {}},
             {"Image1", ControlKind::Image, "QuestionMark", {7920, 600}, {885, 1110},
              {.stretch = true}, {"Image1_Click"}, {}, "Question mark: show the answer"},
             {"Picture2", ControlKind::PictureBox, "Love6.Picture2", {240, 2160}, {6015, 4455}, {}, {}, {},

@@ -1,13 +1,8 @@
 #include "forms/Score3.h"
 
+#include "forms/PageScheme.h"
+
 namespace vz {
-
-namespace {
-
-constexpr Colour pageBlue = 0x000040;
-constexpr Colour buttonFace = 0xC0C0FF;
-
-}  // namespace
 
 // The picture is the whole answer; there is no text and no Form_Load.
 const FormTemplate& Score3::formTemplate() const

@@ -1,13 +1,13 @@
 #include "forms/frm_AboutBox.h"
 
+#include "forms/PageScheme.h"
+
 namespace vz {
 
 namespace {
 
 constexpr Colour dialogBlue = 0x8080FF;
 constexpr Colour grey = 0x808080;
-constexpr Colour white = 0xFFFFFF;
-constexpr Colour buttonFace = 0xC0C0FF;
 
 }  // namespace
 

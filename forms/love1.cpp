@@ -1,21 +1,12 @@
 #include "forms/love1.h"
 
+#include "forms/PageScheme.h"
 #include <array>
 
 namespace vz {
 
 namespace {
 
-constexpr Colour pageBlue = 0x000040;
-constexpr Colour panel = 0x8080FF;
-constexpr Colour white = 0xFFFFFF;
-constexpr Colour buttonFace = 0xC0C0FF;
-
-Look textPanel(double points)
-{
-    return {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
-            .font = sansBold(points)};
-}
 
 // An empty place in the row: blends into the strip, and takes symbols dragged onto it.
 const Look box{.border = Border::None,

@@ -1,15 +1,8 @@
 #include "forms/love3.h"
 
+#include "forms/PageScheme.h"
+
 namespace vz {
-
-namespace {
-
-constexpr Colour pageBlue = 0x000040;
-constexpr Colour panel = 0x8080FF;
-constexpr Colour white = 0xFFFFFF;
-constexpr Colour buttonFace = 0xC0C0FF;
-
-}  // namespace
 
 const QString love3::title = QStringLiteral("Five Hats Brain Teaser");
 
@@ -49,20 +42,12 @@ const FormTemplate& love3::formTemplate() const
                    .font = sansBold(8.25),
                    .icon = IconRef::key("PageIcon")},
         .controls = {
-            {"Title1", ControlKind::Label, "", {120, 120}, {8415, 615},
-             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
-              .font = sansBold(13.5)}, {}},
-            {"Title2", ControlKind::Label, "", {120, 840}, {8415, 2205},
-             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
-              .font = sansBold(9.75)}, {}},
+            {"Title1", ControlKind::Label, "", {120, 120}, {8415, 615}, textPanel(13.5), {}},
+            {"Title2", ControlKind::Label, "", {120, 840}, {8415, 2205}, textPanel(9.75), {}},
             {"Picture1", ControlKind::PictureBox, "love3.Picture1", {120, 3120}, {2055, 1695}, {}, {}, {},
              "Three men in a row"},
-            {"Label1", ControlKind::Label, "", {2280, 3120}, {6255, 1665},
-             {.border = Border::Single, .alignment = Alignment::Left, .fore = white, .back = panel,
-              .font = sansBold(9.75)}, {}},
-            {"Label2", ControlKind::Label, "", {120, 4920}, {8415, 1425},
-             {.border = Border::Single, .alignment = Alignment::Left, .fore = white, .back = panel,
-              .font = sansBold(9.75)}, {}},
+            {"Label1", ControlKind::Label, "", {2280, 3120}, {6255, 1665}, textPanel(9.75, Alignment::Left), {}},
+            {"Label2", ControlKind::Label, "", {120, 4920}, {8415, 1425}, textPanel(9.75, Alignment::Left), {}},
             {"Image1", ControlKind::Image, "QuestionMark", {8715, 180}, {780, 880},
              {.stretch = true}, {"Image1_Click"}, {}, "Question mark: show the answer"},
             {"Command1", ControlKind::CommandButton, "<--Back", {156, 6725}, {1404, 324},

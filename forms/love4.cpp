@@ -1,15 +1,8 @@
 #include "forms/love4.h"
 
+#include "forms/PageScheme.h"
+
 namespace vz {
-
-namespace {
-
-constexpr Colour pageBlue = 0x000040;
-constexpr Colour panel = 0x8080FF;
-constexpr Colour white = 0xFFFFFF;
-constexpr Colour buttonFace = 0xC0C0FF;
-
-}  // namespace
 
 const QString love4::title =
     QStringLiteral("'The Chicken, The Fox and The Grain', as told by my friend Marbelline.");
@@ -41,12 +34,8 @@ const FormTemplate& love4::formTemplate() const
                    .font = sansBold(8.25),
                    .icon = IconRef::key("PageIcon")},
         .controls = {
-            {"Title1", ControlKind::Label, "", {120, 120}, {8055, 975},
-             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
-              .font = sansBold(13.5)}, {}},
-            {"Title2", ControlKind::Label, "", {120, 1200}, {8055, 2205},
-             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
-              .font = sansBold(9.75)}, {}},
+            {"Title1", ControlKind::Label, "", {120, 120}, {8055, 975}, textPanel(13.5), {}},
+            {"Title2", ControlKind::Label, "", {120, 1200}, {8055, 2205}, textPanel(9.75), {}},
             {"Picture1", ControlKind::PictureBox, "love4.Picture1", {360, 3480}, {6375, 3015}, {}, {}, {},
              "River scene: chick, fox and grain"},
             {"Image1", ControlKind::Image, "QuestionMark", {8520, 120}, {780, 870},

@@ -1,15 +1,8 @@
 #include "forms/love5.h"
 
+#include "forms/PageScheme.h"
+
 namespace vz {
-
-namespace {
-
-constexpr Colour pageBlue = 0x000040;
-constexpr Colour panel = 0x8080FF;
-constexpr Colour white = 0xFFFFFF;
-constexpr Colour buttonFace = 0xC0C0FF;
-
-}  // namespace
 
 const QString love5::title = QStringLiteral("Here are two easy ones. Stop and think!");
 
@@ -40,15 +33,9 @@ const FormTemplate& love5::formTemplate() const
                    .font = sansBold(8.25),
                    .icon = IconRef::key("PageIcon")},
         .controls = {
-            {"Title1", ControlKind::Label, "", {120, 120}, {8535, 1095},
-             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
-              .font = sansBold(24)}, {}},
-            {"Title2", ControlKind::Label, "", {120, 1320}, {8535, 1305},
-             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
-              .font = sansBold(12)}, {}},
-            {"Title3", ControlKind::Label, "", {120, 2880}, {8535, 2535},
-             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
-              .font = sansBold(12)}, {}},
+            {"Title1", ControlKind::Label, "", {120, 120}, {8535, 1095}, textPanel(24), {}},
+            {"Title2", ControlKind::Label, "", {120, 1320}, {8535, 1305}, textPanel(12), {}},
+            {"Title3", ControlKind::Label, "", {120, 2880}, {8535, 2535}, textPanel(12), {}},
             {"Image1", ControlKind::Image, "QuestionMark", {8715, 180}, {780, 876},
              {.stretch = true}, {"Image1_Click"}, {}, "Question mark: show the answer"},
             {"turn_page", ControlKind::CommandButton, "<--Back", {96, 6725}, {1404, 324},

@@ -1,15 +1,8 @@
 #include "forms/score.h"
 
+#include "forms/PageScheme.h"
+
 namespace vz {
-
-namespace {
-
-constexpr Colour pageBlue = 0x000040;
-constexpr Colour panel = 0x8080FF;
-constexpr Colour white = 0xFFFFFF;
-constexpr Colour buttonFace = 0xC0C0FF;
-
-}  // namespace
 
 const QString score::firstQuestioning = QStringLiteral(
     "When he was asked for the first time, Man number 1 had no useful information at all to go on, "
@@ -49,12 +42,8 @@ const FormTemplate& score::formTemplate() const
                    .font = sansBold(8.25),
                    .icon = IconRef::key("PageIcon")},
         .controls = {
-            {"Title1", ControlKind::Label, "", {600, 120}, {8055, 2970},
-             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
-              .font = sansBold(9.75)}, {}},
-            {"Title2", ControlKind::Label, "", {600, 3360}, {8055, 3195},
-             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
-              .font = sansBold(9.75)}, {}},
+            {"Title1", ControlKind::Label, "", {600, 120}, {8055, 2970}, textPanel(9.75), {}},
+            {"Title2", ControlKind::Label, "", {600, 3360}, {8055, 3195}, textPanel(9.75), {}},
             {"turn_page", ControlKind::CommandButton, "<--Back", {96, 6725}, {1404, 324},
              {.back = buttonFace}, {"turn_page_Click"}},
             {"quits", ControlKind::CommandButton, "Exit Program", {4200, 6725}, {1332, 324},

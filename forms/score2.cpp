@@ -1,13 +1,12 @@
 #include "forms/score2.h"
 
+#include "forms/PageScheme.h"
+
 namespace vz {
 
 namespace {
 
 constexpr Colour answerBlue = 0x000080;
-constexpr Colour panel = 0x8080FF;
-constexpr Colour white = 0xFFFFFF;
-constexpr Colour buttonFace = 0xC0C0FF;
 
 }  // namespace
 
@@ -44,12 +43,8 @@ const FormTemplate& score2::formTemplate() const
                    .font = sansBold(8.25),
                    .icon = IconRef::key("PageIcon")},
         .controls = {
-            {"Title1", ControlKind::Label, "", {120, 0}, {9135, 3330},
-             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
-              .font = sansBold(12)}, {}},
-            {"Title2", ControlKind::Label, "", {120, 3480}, {9135, 2970},
-             {.border = Border::Single, .alignment = Alignment::Centre, .fore = white, .back = panel,
-              .font = sansBold(12), .hidden = true}, {}},
+            {"Title1", ControlKind::Label, "", {120, 0}, {9135, 3330}, textPanel(12), {}},
+            {"Title2", ControlKind::Label, "", {120, 3480}, {9135, 2970}, hidden(textPanel(12)), {}},
             {"turn_page", ControlKind::CommandButton, "<--Back", {96, 6725}, {1404, 324},
              {.back = buttonFace}, {"turn_page_Click"}},
             {"quits", ControlKind::CommandButton, "Exit Program", {4080, 6725}, {1332, 336},

@@ -1,0 +1,28 @@
+#pragma once
+
+// The look the pages share: a very dark blue ground, white bold text on bordered periwinkle
+// panels, and lilac buttons.
+
+#include "forms/FormTemplate.h"
+
+namespace vz {
+
+inline constexpr Colour pageBlue = 0x000040;
+inline constexpr Colour panel = 0x8080FF;
+inline constexpr Colour white = 0xFFFFFF;
+inline constexpr Colour buttonFace = 0xC0C0FF;
+
+// A text panel: a label with a single border, white bold text on the panel colour.
+inline Look textPanel(double points, Alignment alignment = Alignment::Centre)
+{
+    return {.border = Border::Single, .alignment = alignment, .fore = white, .back = panel, .font = sansBold(points)};
+}
+
+// The same look, hidden until a handler shows it.
+inline Look hidden(Look look)
+{
+    look.hidden = true;
+    return look;
+}
+
+}  // namespace vz

@@ -30,16 +30,7 @@ const FormTemplate& About_Midi::formTemplate() const
 {
     static const FormTemplate form{
         .name = "About_Midi",
-        .window = {.caption = "About the Midi Files",
-                   .borderStyle = BorderStyle::None,
-                   .controlBox = false,
-                   .state = WindowState::Maximized,
-                   .place = {1740, 1215},
-                   .size = {11715, 7365},
-                   .backColor = pageBlue,
-                   .foreColor = pageBlue,
-                   .font = sansBold(8.25),
-                   .icon = IconRef::key("PageIcon")},
+        .window = maximizedPage("About the Midi Files", {1740, 1215}, {11715, 7365}),
         .controls = {
             {"Label2", ControlKind::Label, "", {0, 120}, {9705, 2760}, hiddenTextPanel, {}},
             {"Label3", ControlKind::Label, "", {0, 3120}, {9735, 1095}, hiddenTextPanel, {}},

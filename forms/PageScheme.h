@@ -25,4 +25,23 @@ inline Look hidden(Look look)
     return look;
 }
 
+// The window of a page: borderless and maximized, so its caption names only its taskbar button.
+inline WindowTemplate maximizedPage(const char* caption, TwipPoint place, TwipSize size,
+                                    StartUpPosition startUp = StartUpPosition::Manual, Colour back = pageBlue)
+{
+    return {.caption = caption,
+            .borderStyle = BorderStyle::None,
+            .controlBox = false,
+            .maxButton = false,
+            .minButton = false,
+            .state = WindowState::Maximized,
+            .place = place,
+            .size = size,
+            .startUp = startUp,
+            .backColor = back,
+            .foreColor = back,
+            .font = sansBold(8.25),
+            .icon = IconRef::key("PageIcon")};
+}
+
 }  // namespace vz

@@ -71,16 +71,7 @@ const FormTemplate& love1::formTemplate() const
     // box2 to box6 come before the strip so that they lie in front of it; box1 lives inside it.
     static const FormTemplate form{
         .name = "love1",
-        .window = {.caption = "Vozarovoza",
-                   .borderStyle = BorderStyle::None,
-                   .controlBox = false,
-                   .state = WindowState::Maximized,
-                   .place = {1455, 960},
-                   .size = {11730, 7710},
-                   .backColor = pageBlue,
-                   .foreColor = pageBlue,
-                   .font = sansBold(8.25),
-                   .icon = IconRef::key("PageIcon")},
+        .window = maximizedPage("Vozarovoza", {1455, 960}, {11730, 7710}),
         .controls = {
             {"Title1", ControlKind::Label, "", {240, 240}, {7335, 510}, textPanel(18), {}},
             {"Title2", ControlKind::Label, "", {120, 1080}, {9465, 1125}, textPanel(12), {}},

@@ -28,19 +28,7 @@ const FormTemplate& love3::formTemplate() const
 {
     static const FormTemplate form{
         .name = "love3",
-        .window = {.caption = "Heartgauge Questionnaire ",
-                   .borderStyle = BorderStyle::None,
-                   .controlBox = false,
-                   .maxButton = false,
-                   .minButton = false,
-                   .state = WindowState::Maximized,
-                   .place = {1455, 960},
-                   .size = {11730, 7455},
-                   .startUp = StartUpPosition::CentreScreen,
-                   .backColor = pageBlue,
-                   .foreColor = pageBlue,
-                   .font = sansBold(8.25),
-                   .icon = IconRef::key("PageIcon")},
+        .window = maximizedPage("Heartgauge Questionnaire ", {1455, 960}, {11730, 7455}, StartUpPosition::CentreScreen),
         .controls = {
             {"Title1", ControlKind::Label, "", {120, 120}, {8415, 615}, textPanel(13.5), {}},
             {"Title2", ControlKind::Label, "", {120, 840}, {8415, 2205}, textPanel(9.75), {}},

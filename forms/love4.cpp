@@ -20,19 +20,7 @@ const FormTemplate& love4::formTemplate() const
 {
     static const FormTemplate form{
         .name = "love4",
-        .window = {.caption = "Heartgauge Questionnaire ",
-                   .borderStyle = BorderStyle::None,
-                   .controlBox = false,
-                   .maxButton = false,
-                   .minButton = false,
-                   .state = WindowState::Maximized,
-                   .place = {1455, 960},
-                   .size = {11685, 7530},
-                   .startUp = StartUpPosition::CentreScreen,
-                   .backColor = pageBlue,
-                   .foreColor = pageBlue,
-                   .font = sansBold(8.25),
-                   .icon = IconRef::key("PageIcon")},
+        .window = maximizedPage("Heartgauge Questionnaire ", {1455, 960}, {11685, 7530}, StartUpPosition::CentreScreen),
         .controls = {
             {"Title1", ControlKind::Label, "", {120, 120}, {8055, 975}, textPanel(13.5), {}},
             {"Title2", ControlKind::Label, "", {120, 1200}, {8055, 2205}, textPanel(9.75), {}},

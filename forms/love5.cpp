@@ -19,19 +19,7 @@ const FormTemplate& love5::formTemplate() const
 {
     static const FormTemplate form{
         .name = "love5",
-        .window = {.caption = "Heartgauge Questionnaire ",
-                   .borderStyle = BorderStyle::None,
-                   .controlBox = false,
-                   .maxButton = false,
-                   .minButton = false,
-                   .state = WindowState::Maximized,
-                   .place = {1455, 960},
-                   .size = {11760, 7515},
-                   .startUp = StartUpPosition::CentreScreen,
-                   .backColor = pageBlue,
-                   .foreColor = pageBlue,
-                   .font = sansBold(8.25),
-                   .icon = IconRef::key("PageIcon")},
+        .window = maximizedPage("Heartgauge Questionnaire ", {1455, 960}, {11760, 7515}, StartUpPosition::CentreScreen),
         .controls = {
             {"Title1", ControlKind::Label, "", {120, 120}, {8535, 1095}, textPanel(24), {}},
             {"Title2", ControlKind::Label, "", {120, 1320}, {8535, 1305}, textPanel(12), {}},

@@ -29,19 +29,7 @@ const FormTemplate& score2::formTemplate() const
 {
     static const FormTemplate form{
         .name = "score2",
-        .window = {.caption = "Heartgauge Questionnaire ",
-                   .borderStyle = BorderStyle::None,
-                   .controlBox = false,
-                   .maxButton = false,
-                   .minButton = false,
-                   .state = WindowState::Maximized,
-                   .place = {1455, 960},
-                   .size = {11745, 7485},
-                   .startUp = StartUpPosition::Manual,
-                   .backColor = answerBlue,
-                   .foreColor = answerBlue,
-                   .font = sansBold(8.25),
-                   .icon = IconRef::key("PageIcon")},
+        .window = maximizedPage("Heartgauge Questionnaire ", {1455, 960}, {11745, 7485}, StartUpPosition::Manual, answerBlue),
         .controls = {
             {"Title1", ControlKind::Label, "", {120, 0}, {9135, 3330}, textPanel(12), {}},
             {"Title2", ControlKind::Label, "", {120, 3480}, {9135, 2970}, hidden(textPanel(12)), {}},

@@ -2,7 +2,7 @@
 
 #include "app/AllForms.h"
 #include "app/QtServices.h"
-#include "forms/PictureCatalogue.h"
+#include "ui/PictureCatalogue.h"
 
 #include <QApplication>
 #include <QStringList>

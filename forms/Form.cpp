@@ -1,7 +1,7 @@
 #include "forms/Form.h"
 
 #include "app/FormRegistry.h"
-#include "forms/PictureCatalogue.h"
+#include "ui/PictureCatalogue.h"
 
 namespace vz {
 

@@ -4,8 +4,8 @@
 // ("control_event", letter case ignored). The instance lives until the program ends; the window
 // comes and goes with Show and Unload.
 
-#include "forms/FormTemplate.h"
-#include "forms/FormWindow.h"
+#include "ui/FormTemplate.h"
+#include "ui/FormWindow.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,7 @@
 // The look the pages share: a very dark blue ground, white bold text on bordered periwinkle
 // panels, and lilac buttons.
 
-#include "forms/FormTemplate.h"
+#include "ui/FormTemplate.h"
 
 namespace vz {
 

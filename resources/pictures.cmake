@@ -1,6 +1,6 @@
 # The picture catalogue's files, one per key, embedded under :/pictures/.
 # They are drawn by tools/artgen; rebuild them with the `artwork` target of the tools.
-qt_add_resources(vz_core pictures
+qt_add_resources(vz_ui pictures
   PREFIX "/pictures"
   BASE "${CMAKE_CURRENT_SOURCE_DIR}/resources"
   FILES

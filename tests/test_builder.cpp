@@ -1,4 +1,4 @@
-#include "forms/FormWindow.h"
+#include "ui/FormWindow.h"
 
 #include <QApplication>
 #include <QLabel>

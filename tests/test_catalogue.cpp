@@ -1,7 +1,7 @@
 // The built-in pictures: every key decodes at its size, from a file of the intended form, with
 // its transparency, into a fresh object each time.
 
-#include "forms/PictureCatalogue.h"
+#include "ui/PictureCatalogue.h"
 
 #include <QFile>
 #include <QImage>

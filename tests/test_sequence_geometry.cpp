@@ -1,7 +1,7 @@
 // The sequence puzzle stays solvable: the answer 6, 1, 2, 5, 4, 3 follows from the attitudes the
 // artwork is drawn with, and the embedded pictures show their letters where those attitudes put them.
 
-#include "forms/PictureCatalogue.h"
+#include "ui/PictureCatalogue.h"
 #include "tools/artgen/SequenceGeometry.h"
 
 #include <QImage>

@@ -1,5 +1,5 @@
 #include "app/AllForms.h"
-#include "forms/PictureCatalogue.h"
+#include "ui/PictureCatalogue.h"
 #include "forms/love1.h"
 #include "support/ProgramFixture.h"
 

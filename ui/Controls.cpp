@@ -1,4 +1,4 @@
-#include "forms/Controls.h"
+#include "ui/Controls.h"
 
 #include <QBuffer>
 #include <QDragEnterEvent>

@@ -4,8 +4,8 @@
 // images are QLabels, buttons are QPushButtons, and a line is a thin QFrame. Controls report
 // user actions to their ControlHost (the window), which turns them into the form's events.
 
-#include "forms/FormTemplate.h"
-#include "forms/Picture.h"
+#include "ui/FormTemplate.h"
+#include "ui/Picture.h"
 
 #include <QColor>
 #include <QFont>

@@ -4,8 +4,8 @@
 // properties and the controls, keeps the keyboard rules of a form, runs the automatic drag, and
 // reports events (control, event name, arguments) to whoever built it.
 
-#include "forms/Controls.h"
-#include "forms/FormTemplate.h"
+#include "ui/Controls.h"
+#include "ui/FormTemplate.h"
 
 #include <QWidget>
 

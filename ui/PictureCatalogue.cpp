@@ -1,4 +1,4 @@
-#include "forms/PictureCatalogue.h"
+#include "ui/PictureCatalogue.h"
 
 #include <QImageReader>
 #include <QPixmap>

@@ -3,7 +3,7 @@
 // The nineteen built-in pictures and icons, each embedded as the bytes of a standard image file
 // and looked up by key ("QuestionMark", "love1.seq4", ...).
 
-#include "forms/Picture.h"
+#include "ui/Picture.h"
 
 #include <QIcon>
 #include <QString>

@@ -1,5 +1,7 @@
 #include "app/QtServices.h"
 
+#include "ui/FormWindow.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QPushButton>
 #include <QSoundEffect>
 #include <QUrl>
+#include <QWindow>
 #include <QtEndian>
 
 #include <cstring>
@@ -24,6 +27,14 @@ void QtServices::showMessage(const QString& text)
     box.setWindowModality(Qt::ApplicationModal);
     box.setEscapeButton(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, whatever the desktop's habit
+    // In front of the page that raised it, under every window manager: a box transient for no
+    // window of its own is kept above the program's plain windows at most, not above a tool window
+    // such as the title window, nor above a page raised later. The box keeps no parent widget, so
+    // it stays application-modal and apart from whatever happens to its page.
+    if (QWidget* page = FormWindow::front()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(page->windowHandle());
+    }
     box.exec();
 }
 

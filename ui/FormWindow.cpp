@@ -3,8 +3,18 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QRubberBand>
 #include <QScreen>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#endif
 
 namespace vz {
 
@@ -33,6 +43,43 @@ Qt::WindowFlags flagsFor(const WindowTemplate& w)
             flags |= Qt::WindowMaximizeButtonHint;
     }
     return flags;
+}
+
+// X11 window managers keep a utility window that is transient for no window on screen above every
+// other window of its window group: mutter and xfwm4 do so with the tool windows that Qt makes
+// (utility windows transient for Qt's unmapped group leader), openbox with utility windows that
+// name no transient parent at all. The title window would cover the About dialog and every page
+// that opens over it. A tool window therefore forms a window group of its own (the window group of
+// ICCCM's WM_HINTS, which Qt offers no call for); its type, its state and its transient hint, and
+// so its look and its missing taskbar button, stay as Qt made them.
+void formOwnWindowGroup([[maybe_unused]] QWidget& window)
+{
+#if QT_CONFIG(xcb)
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;  // another platform: no window groups
+    xcb_connection_t* connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    // Nine 32-bit fields, the flags first and the window group last (ICCCM 4.1.2.4).
+    std::array<quint32, 9> hints{};
+    constexpr quint32 windowGroupHint = 1U << 6;
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, hints.size());
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
+        const int length = std::min<int>(xcb_get_property_value_length(reply), sizeof hints);
+        if (length > 0)
+            std::memcpy(hints.data(), xcb_get_property_value(reply), static_cast<std::size_t>(length));
+        std::free(reply);
+    }
+    if ((hints[0] & windowGroupHint) && hints[8] == id)
+        return;
+    hints[0] |= windowGroupHint;
+    hints[8] = id;
+    // Requests keep their order on the connection, so the window manager sees the group before
+    // the window is mapped.
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                        hints.size(), hints.data());
+#endif
 }
 
 }  // namespace
@@ -137,16 +184,25 @@ void FormWindow::chainFocus()
 void FormWindow::showAsTemplate()
 {
     const WindowTemplate& w = form_.window;
-    if (w.startUp == StartUpPosition::CentreScreen && w.state == WindowState::Normal && !shownOnce_) {
+    if (placeOnScreen_ && !isVisible()) {
+        // A window manager may put a window that it gave up elsewhere than it stood (mutter moves
+        // it up by its title bar), so a window shown again is placed again where it stood.
+        setGeometry(QRect(*placeOnScreen_, size()));
+    } else if (w.startUp == StartUpPosition::CentreScreen && w.state == WindowState::Normal && !shownOnce_) {
         const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->availableGeometry();
         setGeometry(QRect(screen.center() - QPoint(width() / 2, height() / 2), size()));
     }
-    if (w.state == WindowState::Maximized)
+    if (windowType() == Qt::Tool)
+        formOwnWindowGroup(*this);
+    if (w.state == WindowState::Maximized) {
         showMaximized();
-    else
+    } else {
         show();
+        placeOnScreen_ = geometry().topLeft();  // and moves on screen from here on, see moveEvent
+    }
     raise();
     activateWindow();
+    shownLast_ = this;
     if (!shownOnce_) {
         shownOnce_ = true;
         for (const QString& name : form_.focusOrder) {
@@ -157,6 +213,24 @@ void FormWindow::showAsTemplate()
             }
         }
     }
+}
+
+void FormWindow::moveEvent(QMoveEvent* event)
+{
+    // Only moves on screen count (by the user or the window manager): whatever a window manager
+    // does with a hidden window is undone by the next Show.
+    if (isVisible() && form_.window.state == WindowState::Normal)
+        placeOnScreen_ = geometry().topLeft();
+    QWidget::moveEvent(event);
+}
+
+QWidget* FormWindow::front()
+{
+    // The window manager tells which window is active only some time after a window was shown.
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible())
+        return active;
+    return shownLast_ && shownLast_->isVisible() ? shownLast_.data() : nullptr;
 }
 
 Control* FormWindow::control(const QString& name) const

@@ -7,10 +7,12 @@
 #include "ui/Controls.h"
 #include "ui/FormTemplate.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QRubberBand;
@@ -34,8 +36,13 @@ public:
     ~FormWindow() override;
 
     // Shows the window as its template says (maximized, centred, placed); the first show puts the
-    // focus on the first control of the focus order.
+    // focus on the first control of the focus order. A window shown again stands where it stood
+    // when it was hidden.
     void showAsTemplate();
+
+    // The window that the program last brought to the front: the active window, or else the form
+    // window shown last, while it is on screen; null when neither is.
+    static QWidget* front();
 
     Control* control(const QString& name) const;
     const std::vector<Control*>& controls() const { return controls_; }
@@ -44,6 +51,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void controlClicked(Control& control) override;
@@ -61,7 +69,9 @@ private:
     const FormTemplate& form_;
     EventSink sink_;
     std::vector<Control*> controls_;  // template order; owned by Qt's parent chain
+    inline static QPointer<FormWindow> shownLast_;
     bool shownOnce_ = false;
+    std::optional<QPoint> placeOnScreen_;  // a normal window's client area, where it last stood on screen
 
     Control* dragSource_ = nullptr;
     QPoint dragOffset_;

@@ -1,17 +1,26 @@
-# Shared by the end-to-end tests: a private X server with a window manager, the real program in a
-# folder that holds its sounds, and real input through xdotool.
+# Shared by the end-to-end tests: a private X server with a window manager and a session bus, the
+# real program in a folder that holds its sounds, and real input through xdotool.
 # Usage in a test: source lib.sh; e2e_start PROGRAM SOUNDS_DIR; ...; e2e_expect_exit 0
 # Controls are named "form.control" and found where their templates put them.
+#
+# The window manager is chosen by one setting, VZ_E2E_WM: openbox (the default), xfwm4 (Xfce),
+# mutter (GNOME, as an X11 window manager) or kwin (KDE, package kwin-x11). For example
+#   VZ_E2E_WM=mutter ctest -L e2e
+# runs the whole suite under mutter. A test registered for one window manager gets it the same way.
 
 set -euo pipefail
 shopt -s inherit_errexit  # a helper that fails inside $(...) stops the test too
 
 screen_width=1280 screen_height=800
+e2e_wm=${VZ_E2E_WM:-openbox}
+# The program's session bus: "own" (a bus of the run's own, which ends with the test) or "none"
+# (the program finds no bus, and starts none). A test that wants none sets this before e2e_start.
+e2e_program_bus=own
 
 # Left, top, width and height in twips (15 to a pixel) from the top-left corner of the client area.
 declare -A e2e_places=(
   [Form1.Image1]="4920 0 4170 2310" [Form1.quits]="3840 6480 1332 336" [Form1.turn_page]="7680 6480 1404 336"
-  [frm_AboutBox.btn_OK]="5685 3405 1035 360"
+  [frm_AboutBox.btn_OK]="5685 3405 1035 360" [frm_AboutBox.Image1]="-15 0 6810 3060"
   [love1.Image1]="8760 120 1065 930" [love1.seq6]="7080 5520 1035 1095"
   [love1.box1]="990 3990 840 900"  # 840, 240 inside Picture1 at 120, 3720, whose border is 2 pixels
   [love1.Command1]="120 6725 1404 324" [love1.quits]="3720 6725 1332 336" [love1.turn_page]="8160 6725 1404 324"
@@ -37,26 +46,110 @@ fail() {
 e2e_stop() {
   [ -z "${program_pid:-}" ] || e2e_kill
   [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
+  # the bus with every service that it started: they share its process group
+  [ -n "${bus_pid:-}" ] && kill -- "-$bus_pid" 2>/dev/null || true
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
   [ -n "${e2e_dir:-}" ] && { cat "$e2e_dir/program.log" >&2 2>/dev/null; rm -rf "$e2e_dir"; }
 }
 
-# Starts Xvfb on a free display, then openbox, and waits until both are ready.
+# Sets the environment that the run relies on, whatever the caller's own desktop session has: a
+# home and runtime folder of the run's own (no user settings of the window manager or the
+# toolkit), the X11 platform, no Wayland display, no desktop, theme or session manager, no bus.
+e2e_environment() {
+  local name
+  for name in $(compgen -e); do
+    case $name in
+      DBUS_* | WAYLAND_* | XDG_* | QT_* | QML_* | GTK_* | GDK_* | GIO_* | GSETTINGS_* | GNOME_* | KDE_* | \
+        PULSE_* | AT_SPI_* | NO_AT_BRIDGE | DESKTOP_SESSION | SESSION_MANAGER | XAUTHORITY | XMODIFIERS | \
+        LANG | LANGUAGE | LC_*) unset "$name" ;;
+    esac
+  done
+  mkdir -m 700 "$e2e_dir/home" "$e2e_dir/runtime"
+  export HOME="$e2e_dir/home" XDG_RUNTIME_DIR="$e2e_dir/runtime" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
+  # With no sound server in the run, the sound library would start one for the program, and a
+  # server that outlives the program would keep a traced run waiting.
+  printf 'autospawn = no\n' >"$e2e_dir/pulse-client.conf"
+  export PULSE_CLIENTCONFIG="$e2e_dir/pulse-client.conf"
+}
+
+# Starts the run's session bus in a process group of its own, which e2e_stop ends with every
+# service that the bus started. Without a bus, the toolkit would start one through dbus-launch
+# where dbus-x11 is installed, and that bus would outlive the program.
+e2e_session_bus() {
+  setsid dbus-daemon --session --nofork --address="unix:path=$e2e_dir/bus" --print-pid=3 \
+    3>"$e2e_dir/bus.pid" >"$e2e_dir/bus.log" 2>&1 &
+  for _ in $(seq 100); do [ -s "$e2e_dir/bus.pid" ] && [ -S "$e2e_dir/bus" ] && break; sleep 0.1; done
+  [ -S "$e2e_dir/bus" ] || fail "the session bus did not start: $(cat "$e2e_dir/bus.log")"
+  bus_pid=$(head -n1 "$e2e_dir/bus.pid")
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$e2e_dir/bus"
+}
+
+# Prints the bus address that the program gets: the run's bus, or with e2e_program_bus=none an
+# address where no bus listens, so that the toolkit connects to nothing and starts nothing.
+e2e_program_bus_address() {
+  case $e2e_program_bus in
+    own) echo "$DBUS_SESSION_BUS_ADDRESS" ;;
+    none) echo "unix:path=$e2e_dir/no-bus" ;;
+    *) fail "e2e_program_bus=$e2e_program_bus: expected own or none" ;;
+  esac
+}
+
+# Starts the window manager chosen by VZ_E2E_WM and waits until it is ready to manage windows.
+e2e_window_manager() {
+  case $e2e_wm in
+    openbox)
+      # openbox runs its startup command once it has finished starting. A window mapped before then
+      # is taken for one that was there already: it can be lost, and it gets no focus.
+      openbox --startup "touch $e2e_dir/wm-started" >"$e2e_dir/wm.log" 2>&1 &
+      wm_pid=$!
+      for _ in $(seq 100); do [ -e "$e2e_dir/wm-started" ] && break; sleep 0.1; done
+      [ -e "$e2e_dir/wm-started" ] || fail "openbox did not start: $(cat "$e2e_dir/wm.log")" ;;
+    xfwm4)
+      # its settings come through xfconfd, which the bus starts
+      xfwm4 >"$e2e_dir/wm.log" 2>&1 &
+      wm_pid=$! ;;
+    mutter)
+      # GNOME's window manager, compositing, as in a GNOME on Xorg session; its settings are
+      # the defaults, kept in memory
+      GSETTINGS_BACKEND=memory mutter --x11 --sm-disable >"$e2e_dir/wm.log" 2>&1 &
+      wm_pid=$! ;;
+    kwin)
+      kwin_x11 >"$e2e_dir/wm.log" 2>&1 &
+      wm_pid=$! ;;
+    *) fail "VZ_E2E_WM=$e2e_wm: not a window manager of the suite (openbox, xfwm4, mutter, kwin)" ;;
+  esac
+  [ "$e2e_wm" = openbox ] || e2e_wm_announced
+}
+
+# Waits up to 30 s until the window manager has announced itself on the root window, as every
+# EWMH window manager does once it manages the screen (it selects for the requests to map windows
+# before that, so a window mapped after it is handled as a new one).
+e2e_wm_announced() {
+  local check
+  for _ in $(seq 300); do
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
+    [[ $check == *"window id # "* ]] && xprop -id "${check##* }" _NET_SUPPORTING_WM_CHECK 2>/dev/null |
+      grep >/dev/null "window id # ${check##* }" && return 0
+    kill -0 "$wm_pid" 2>/dev/null || fail "$e2e_wm did not start: $(cat "$e2e_dir/wm.log")"
+    sleep 0.1
+  done
+  fail "$e2e_wm did not announce itself on the root window: $(cat "$e2e_dir/wm.log")"
+}
+
+# Starts Xvfb on a free display, the session bus and the window manager, and waits until all are
+# ready.
 e2e_display() {
   e2e_dir=$(mktemp -d)
   trap e2e_stop EXIT
+  e2e_environment
   Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp 3>"$e2e_dir/display" \
     2>"$e2e_dir/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$e2e_dir/display" ] && break; sleep 0.1; done
   [ -s "$e2e_dir/display" ] || fail "Xvfb did not start: $(cat "$e2e_dir/xvfb.log")"
   export DISPLAY=":$(head -n1 "$e2e_dir/display")"
-  # openbox runs its startup command once it has finished starting. A window mapped before then is
-  # taken for one that was there already: it can be lost, and it gets no focus.
-  openbox --startup "touch $e2e_dir/wm-started" >"$e2e_dir/wm.log" 2>&1 &
-  wm_pid=$!
-  for _ in $(seq 100); do [ -e "$e2e_dir/wm-started" ] && break; sleep 0.1; done
-  [ -e "$e2e_dir/wm-started" ] || fail "openbox did not start: $(cat "$e2e_dir/wm.log")"
+  e2e_session_bus
+  e2e_window_manager
 }
 
 # Starts the program in a fresh copy of the sounds folder. With --trace-opens it runs under strace,
@@ -71,7 +164,9 @@ e2e_launch() {
   rm -rf "$e2e_dir/run" "$e2e_dir/opens.log"
   mkdir "$e2e_dir/run"
   cp "$sounds"/*.wav "$e2e_dir/run/" 2>/dev/null || true
-  (cd "$e2e_dir/run" && exec "${tracer[@]}" "$program") >"$e2e_dir/program.log" 2>&1 &
+  local bus
+  bus=$(e2e_program_bus_address)
+  (cd "$e2e_dir/run" && DBUS_SESSION_BUS_ADDRESS=$bus exec "${tracer[@]}" "$program") >"$e2e_dir/program.log" 2>&1 &
   program_pid=$!
 }
 
@@ -143,6 +238,63 @@ e2e_title() {
   [[ $line == *'= "'*'"' ]] || return 0
   line=${line#*= \"}
   echo "${line%\"}"
+}
+
+# Prints the program's windows on screen from the front to the back, as the X server stacks them:
+# each by the window that holds it on the root window (its window manager's frame, or itself).
+e2e_stacking() {
+  local root id frame parent order=()
+  local -A window_in
+  root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+  for id in $(e2e_windows); do
+    frame=$(printf '0x%x' "$id")
+    while parent=$(xwininfo -children -id "$frame" | awk '/Parent window id:/ {print $4}') && [ "$parent" != "$root" ]; do
+      [ -n "$parent" ] || continue 2  # gone meanwhile
+      frame=$parent
+    done
+    window_in[$frame]=$id
+  done
+  # xwininfo lists the root window's children from the top of the stack down
+  for frame in $(xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}'); do
+    [ -z "${window_in[$frame]:-}" ] || order+=("${window_in[$frame]}")
+  done
+  echo "${order[*]}"
+}
+
+# Waits up to 10 s until the window is in front of every other window of the program.
+e2e_expect_front() {
+  local stacking=""
+  for _ in $(seq 100); do
+    stacking=$(e2e_stacking 2>/dev/null || true)
+    [ "${stacking%% *}" = "$1" ] && return 0
+    sleep 0.1
+  done
+  # shellcheck disable=SC2086  # one id a word
+  fail "not in front: $(e2e_describe "$1")from the front: $(e2e_describe $stacking)"
+}
+
+# Raises a window of the program, as a pager would or the window itself asking to be raised, and
+# checks for a second that the other window stays in front of it: a message box over its page.
+e2e_expect_kept_front() {
+  local box=$1 page=$2 stacking
+  xdotool windowraise "$page"
+  for _ in $(seq 10); do
+    sleep 0.1
+    stacking=$(e2e_stacking)
+    # shellcheck disable=SC2086  # one id a word
+    [ "${stacking%% *}" = "$box" ] || fail "with $(e2e_describe "$page")raised, $(e2e_describe "$box")went behind; from the front: $(e2e_describe $stacking)"
+  done
+}
+
+# Waits up to 10 s until the window's client area stands at "x y width height".
+e2e_expect_geometry() {
+  local now=""
+  for _ in $(seq 100); do
+    now=$(e2e_geometry "$1")
+    [ "$now" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "$(e2e_describe "$1")stands at $now, expected at $2 (x y width height of its client area)"
 }
 
 # Titles and sizes of windows, for failure messages.

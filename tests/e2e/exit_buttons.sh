@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every exit button, each in a fresh run reached by clicks: "think.wav" is opened after the click and
 # before the quote box comes up, and dismissing the box ends the program with status 0. Closing the
-# title form through the window manager brings the same box without the sound.
+# title form through the window manager brings the same box without the sound. No run starts
+# another program, with the run's session bus or without any.
 source "$(dirname "$0")/lib.sh"
 program=$1 sounds=$2
 
@@ -34,6 +35,7 @@ for row in "${exits[@]}"; do
   page=$(e2e_walk "$(e2e_title_form)" $route)
   on_screen=$(e2e_windows)
   ! sound_opened || fail "think.wav was opened before the exit button was clicked"
+  e2e_expect_started_nothing
   e2e_click "$page" $button
   e2e_message_box $on_screen >/dev/null
   sound_opened || fail "the quote box came up, but think.wav had not been opened"
@@ -41,9 +43,12 @@ for row in "${exits[@]}"; do
   e2e_expect_exit 0
 done
 
-e2e_case="close request on Form1"
+# This run has no session bus at all: the program needs none, and starts none.
+e2e_case="close request on Form1, without a session bus"
+e2e_program_bus=none
 e2e_launch "$program" "$sounds" --trace-opens
 title_form=$(e2e_title_form)
+e2e_expect_started_nothing
 xdotool key alt+F4
 e2e_message_box "$title_form" >/dev/null
 xdotool key Return

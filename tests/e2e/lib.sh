@@ -122,8 +122,7 @@ e2e_window_manager() {
 }
 
 # Waits up to 30 s until the window manager has announced itself on the root window, as every
-# EWMH window manager does once it manages the screen (it selects for the requests to map windows
-# before that, so a window mapped after it is handled as a new one).
+# EWMH window manager does once it has taken over the screen.
 e2e_wm_announced() {
   local check
   for _ in $(seq 300); do
@@ -153,14 +152,16 @@ e2e_display() {
 }
 
 # Starts the program in a fresh copy of the sounds folder. With --trace-opens it runs under strace,
-# which logs every file the program opens to $e2e_dir/opens.log, each line written before the
-# program goes on (LeakSanitizer cannot work under a tracer, so a sanitized build leaves the leak
-# check to the runs without one). May be called again once the previous program has ended.
+# which logs every file the program opens, and every program that it starts, to
+# $e2e_dir/opens.log, each line written before the program goes on (LeakSanitizer cannot work under
+# a tracer, so a sanitized build leaves the leak check to the runs without one). May be called
+# again once the previous program has ended.
 e2e_launch() {
   local program=$1 sounds=$2 tracer=()
   [ "${3:-}" = --trace-opens ] &&
     tracer=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-            strace -f --seccomp-bpf -e trace=openat -o "$e2e_dir/opens.log")
+            strace -f --seccomp-bpf -e trace=openat,execve -o "$e2e_dir/opens.log")
+  program_path=$program
   rm -rf "$e2e_dir/run" "$e2e_dir/opens.log"
   mkdir "$e2e_dir/run"
   cp "$sounds"/*.wav "$e2e_dir/run/" 2>/dev/null || true
@@ -168,6 +169,17 @@ e2e_launch() {
   bus=$(e2e_program_bus_address)
   (cd "$e2e_dir/run" && DBUS_SESSION_BUS_ADDRESS=$bus exec "${tracer[@]}" "$program") >"$e2e_dir/program.log" 2>&1 &
   program_pid=$!
+}
+
+# Checks that the program, run with --trace-opens, has started no other program: one that outlived
+# it (such as a session bus brought up through dbus-launch) would keep the tracer, and the test,
+# waiting.
+e2e_expect_started_nothing() {
+  local started
+  # the program itself is started once by the tracer (and may start itself again, as a sanitized
+  # build can)
+  started=$(grep -E '^[0-9]+ +execve\(' "$e2e_dir/opens.log" | grep -v -F "execve(\"$program_path\"" || true)
+  [ -z "$started" ] || fail "the program started other programs: $started"
 }
 
 e2e_start() {
@@ -240,25 +252,16 @@ e2e_title() {
   echo "${line%\"}"
 }
 
-# Prints the program's windows on screen from the front to the back, as the X server stacks them:
-# each by the window that holds it on the root window (its window manager's frame, or itself).
+# Prints the program's windows on screen from the front to the back, as the X server stacks them.
+# xwininfo lists the window tree depth first and every window's children from the top of the stack
+# down, so the program's windows come in that order, each inside its window manager's frame.
 e2e_stacking() {
-  local root id frame parent order=()
-  local -A window_in
-  root=$(xwininfo -root | awk '/Window id:/ {print $4}')
-  for id in $(e2e_windows); do
-    frame=$(printf '0x%x' "$id")
-    while parent=$(xwininfo -children -id "$frame" | awk '/Parent window id:/ {print $4}') && [ "$parent" != "$root" ]; do
-      [ -n "$parent" ] || continue 2  # gone meanwhile
-      frame=$parent
-    done
-    window_in[$frame]=$id
-  done
-  # xwininfo lists the root window's children from the top of the stack down
-  for frame in $(xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}'); do
-    [ -z "${window_in[$frame]:-}" ] || order+=("${window_in[$frame]}")
-  done
-  echo "${order[*]}"
+  local windows
+  windows=$(e2e_windows)
+  xwininfo -root -tree | awk -v windows="$windows" '
+    BEGIN { n = split(windows, list, " "); for (i = 1; i <= n; i++) ours[sprintf("0x%x", list[i])] = list[i] }
+    ($1 in ours) && !seen[$1]++ { order = order (order == "" ? "" : " ") ours[$1] }
+    END { print order }'
 }
 
 # Waits up to 10 s until the window is in front of every other window of the program.

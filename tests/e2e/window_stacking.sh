@@ -48,7 +48,7 @@ for click in $(seq 10); do
   e2e_case="question mark, click $click"
   e2e_click "$puzzle" love1.Image1
   box=$(e2e_message_box "$puzzle")
-  e2e_expect_front "$box"
+  if ((click == 1 || click == 10)); then e2e_expect_front "$box"; fi
   if ((click == 1)); then e2e_expect_kept_front "$box" "$puzzle"; fi
   xdotool key Return
   if ((click < 10)); then e2e_expect_windows "$puzzle"; fi

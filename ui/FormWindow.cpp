@@ -55,10 +55,11 @@ Qt::WindowFlags flagsFor(const WindowTemplate& w)
 void formOwnWindowGroup([[maybe_unused]] QWidget& window)
 {
 #if QT_CONFIG(xcb)
+    // Only the xcb platform: the offscreen one answers for X11 too, with no connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;  // another platform: no window groups
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !connection)
+        return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     // Nine 32-bit fields, the flags first and the window group last (ICCCM 4.1.2.4).
     std::array<quint32, 9> hints{};

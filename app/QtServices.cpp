@@ -27,10 +27,10 @@ void QtServices::showMessage(const QString& text)
     box.setWindowModality(Qt::ApplicationModal);
     box.setEscapeButton(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, whatever the desktop's habit
-    // In front of the page that raised it, under every window manager: a box transient for no
-    // window of its own is kept above the program's plain windows at most, not above a tool window
-    // such as the title window, nor above a page raised later. The box keeps no parent widget, so
-    // it stays application-modal and apart from whatever happens to its page.
+    // In front of the page that raised it, under every window manager: a box that names no window
+    // as its own is kept in front of nothing in particular, and a raise of its page (by a pager,
+    // say) would bury it under the page. The box keeps no parent widget, so it stays
+    // application-modal and apart from whatever happens to its page.
     if (QWidget* page = FormWindow::front()) {
         box.winId();
         box.windowHandle()->setTransientParent(page->windowHandle());

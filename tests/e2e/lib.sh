@@ -284,8 +284,9 @@ e2e_expect_kept_front() {
   for _ in $(seq 10); do
     sleep 0.1
     stacking=$(e2e_stacking)
+    [ "${stacking%% *}" = "$box" ] && continue
     # shellcheck disable=SC2086  # one id a word
-    [ "${stacking%% *}" = "$box" ] || fail "with $(e2e_describe "$page")raised, $(e2e_describe "$box")went behind; from the front: $(e2e_describe $stacking)"
+    fail "with $(e2e_describe "$page")raised, $(e2e_describe "$box")went behind: $(e2e_describe $stacking)"
   done
 }
 

@@ -2,9 +2,9 @@
 # Which window of the program is in front, where window managers differ (run under several, see
 # VZ_E2E_WM in lib.sh): the About dialog opens in front of the title window, and its message box
 # in front of it; the title window, after Next and Back three times, comes back in front and where
-# it first stood, and where the user moved it; every message box comes up in front of the page that raised it (the grade after
-# the guess limit in front of the title window that the limit brought back), and stays in front of
-# it while that page is raised.
+# it first stood, and where the user moved it; every message box comes up in front of the page that
+# raised it (the grade after the guess limit in front of the title window that the limit brought
+# back), and stays in front of it while that page is raised.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start "$1" "$2"

@@ -209,13 +209,13 @@ TEST_F(Builder, FocusStartsAtTheFirstControlOfTheOrderAndTabFollowsIt)
 {
     EXPECT_EQ(window->focusWidget(), &w("second"));
     QStringList visited;
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < 5; ++step) {
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
         visited << window->focusWidget()->objectName();
     }
-    EXPECT_EQ(visited, (QStringList{"boxA", "first", "third", "second"}));
+    EXPECT_EQ(visited, (QStringList{"boxA", "first", "third", "stretched", "second"}));
     QTest::keyClick(window->focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(window->focusWidget(), &w("third"));
+    EXPECT_EQ(window->focusWidget(), &w("stretched"));
 }
 
 TEST_F(Builder, EnterSpaceAndEscFollowTheFormsKeyboardRules)

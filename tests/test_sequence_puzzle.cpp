@@ -97,7 +97,7 @@ TEST_F(SequencePuzzle, OpensBorderlessAndMaximizedWithItsTextsAndFocusOnExit)
 TEST_F(SequencePuzzle, TabWalksTheFocusOrderAndWrapsAround)
 {
     const QStringList order{"turn_page", "Command1", "Picture1", "seq1", "box1", "seq6", "box2", "box3",
-                            "box4", "box5", "box6", "seq2", "seq3", "seq5", "seq4", "quits"};
+                            "box4", "box5", "box6", "seq2", "seq3", "seq5", "seq4", "Image1", "quits"};
     QStringList walked;
     for (int step = 0; step < order.size(); ++step) {
         press(FormId::love1, Qt::Key_Tab);

@@ -109,7 +109,10 @@ TEST_P(EveryPage, EveryVisibleControlIsReachedFromTheWindowWithItsRoleAndName)
         case ControlKind::PictureBox:
         case ControlKind::Image:
             EXPECT_EQ(node->role(), QAccessible::Graphic) << name;
-            EXPECT_EQ(spoken, control->row().description) << name;
+            // A box that takes drops adds what it holds, at first its own picture: "Box 2: empty".
+            EXPECT_EQ(spoken, control->row().description +
+                                  (control->takesDrops() ? ": " + control->row().shows : QString()))
+                << name;
             EXPECT_FALSE(spoken.trimmed().isEmpty()) << name;
             EXPECT_FALSE(pictureNames.contains(spoken)) << name << ": two pictures of the page sound alike";
             pictureNames << spoken;

@@ -92,7 +92,7 @@ void applyBorder(QFrame& frame, const ControlTemplate& row)
 
 // The marks a control draws over its own edge, so that nothing around it moves or changes.
 constexpr int markBand = 2;
-constexpr int heldBand = 4;
+constexpr int heldBand = 3;
 
 void paintRing(QPainter& painter, const QRect& outer, int width, const QBrush& brush)
 {

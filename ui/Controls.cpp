@@ -260,15 +260,22 @@ void PictureHolder::setPicture(Picture picture)
     describePicture();
 }
 
-// A box that takes drops is read out with what it holds now: "Box 2: symbol 5".
+// A box that takes drops is read out with what it holds now: "Box 2: symbol 5". A new picture
+// is told even when its words are those of the last, so that a reader speaks of every drop.
 void PictureHolder::describePicture()
 {
     const PictureWords* words = wordsOf(picture_);
-    if (takesDrops()) {
-        const QString shows = words ? words->shows : foreignPictureWords;
-        setAccessibleName(shows.isEmpty() ? row().description : row().description + QStringLiteral(": ") + shows);
-    }
     setAccessibleDescription(words ? words->details : QString());
+    if (!takesDrops())
+        return;
+    const QString shows = words ? words->shows : foreignPictureWords;
+    const QString name = shows.isEmpty() ? row().description : row().description + QStringLiteral(": ") + shows;
+    if (name != accessibleName()) {
+        setAccessibleName(name);
+        return;
+    }
+    QAccessibleEvent told(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&told);
 }
 
 void PictureHolder::setHeld(bool held)

@@ -1,6 +1,5 @@
 #include "ui/FormWindow.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -354,9 +353,6 @@ void FormWindow::putDown(Control& target, QPoint globalPos)
     Control& source = *held_;
     endHold();
     drop(source, target, globalPos);
-    // Told again even when its words stay the same, so that a screen reader speaks of the drop.
-    QAccessibleEvent told(&target.widget(), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&told);
 }
 
 void FormWindow::endHold()

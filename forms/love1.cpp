@@ -19,7 +19,8 @@ const Look symbol{.draggable = true};
 const Look button{.back = buttonFace};
 
 // How to play without dragging, as the pointer rests on a symbol or a box.
-const QString symbolTip = QStringLiteral("Click or press Space to pick up this symbol, then click a box to put it there.");
+const QString symbolTip =
+    QStringLiteral("Click or press Space to pick up this symbol, then click a box to put it there.");
 const QString boxTip = QStringLiteral("Click or press Space here to put down the symbol you picked up.");
 
 // What the strip and the symbols show, told in words: where the X end and the Y end of each bar

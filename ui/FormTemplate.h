@@ -119,7 +119,7 @@ struct ControlTemplate {
     // dropped; a box that takes drops is named by its description and the words of what it holds.
     QString shows{};
     QString details{};
-    QString toolTip{};
+    QString toolTip{};  // shown while the pointer rests on the control
 };
 
 // Whether the Event column binds a handler to this event of the control ("Click", "DragDrop").

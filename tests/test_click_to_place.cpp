@@ -15,15 +15,6 @@
 namespace vz::test {
 namespace {
 
-const QStringList gradingMessages{
-    "Sorry! I think you can do better than that!",
-    "Keep trying.....",
-    " You are doing Better! Keep trying.....",
-    "You are close! Keep trying.....",
-    "You are getting closer...   THINK!",
-    "It should be simple now....",
-};
-
 struct Step {
     enum Kind { Click, Drag, Esc, Hide, Unload };
     Kind kind;
@@ -173,12 +164,7 @@ protected:
     {
         const QStringList before = services.trace;
         clickAt(puzzle(), "Image1");
-        const QStringList said = services.trace.mid(before.size());
-        if (said == QStringList{"sound appl.wav"})
-            return 6;
-        if (said.size() == 2 && said[0] == "sound bubbles.wav")
-            return gradingMessages.indexOf(said[1].mid(QStringLiteral("message ").size()));
-        return -1;
+        return scoreTold(services.trace.mid(before.size()));
     }
 };
 

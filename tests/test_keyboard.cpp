@@ -134,11 +134,9 @@ TEST_F(Keyboard, SpaceAndEnterPickUpAndPutDownAndEscPutsBack)
         EXPECT_TRUE(services.trace.isEmpty());
         EXPECT_EQ(visibleForms(), QList<FormId>{FormId::love1});
         EXPECT_EQ(held() ? held()->name() : QString(), keyCase.heldAtEnd ? QString(keyCase.heldAtEnd) : QString());
-        const QStringList grades{"Sorry! I think you can do better than that!", "Keep trying.....",
-                                 " You are doing Better! Keep trying....."};
         services.trace.clear();
         click(FormId::love1, "Image1");
-        EXPECT_EQ(services.trace.value(1), "message " + grades.value(keyCase.score));
+        EXPECT_EQ(scoreTold(services.trace), keyCase.score);
     }
 }
 

@@ -335,7 +335,11 @@ TEST_F(Picking, PropertiesDecideWhatClicksAndKeysDo)
         {"and on itself drops it on itself", [&] { key("slotA", Qt::Key_Space); }, {{"slotA", "DragDrop", slotA}}, ""},
         {"Enter is the Default button's, with one", [&] { key("pieceA", Qt::Key_Return); },
          {{"ok", "Click", nullptr}}, ""},
-        {"Esc puts back and is not the Cancel button", [&] { key("pieceB", Qt::Key_Space); key("pieceB", Qt::Key_Escape); },
+        {"Esc puts back and is not the Cancel button",
+         [&] {
+             key("pieceB", Qt::Key_Space);
+             key("pieceB", Qt::Key_Escape);
+         },
          {}, ""},
         {"Esc with nothing held is", [&] { key("pieceB", Qt::Key_Escape); }, {{"cancel", "Click", nullptr}}, ""},
         {"a clickable picture answers Space", [&] { key("picture", Qt::Key_Space); }, {{"picture", "Click", nullptr}},

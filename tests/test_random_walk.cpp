@@ -256,8 +256,10 @@ private:
         const model::Layout& layout = layoutOf(form);
 
         // With a picture picked up, as often as not the next click puts it down or picks another.
-        if (!model.form(form).held.isEmpty() && std::uniform_real_distribution<>(0, 1)(random) < 0.5)
-            return Action::click(form, pick(random, std::uniform_real_distribution<>(0, 1)(random) < 0.8 ? boxes : symbols));
+        if (!model.form(form).held.isEmpty() && std::uniform_real_distribution<>(0, 1)(random) < 0.5) {
+            const bool onABox = std::uniform_real_distribution<>(0, 1)(random) < 0.8;
+            return Action::click(form, pick(random, onABox ? boxes : symbols));
+        }
 
         enum Choice { Click, Drag, Press, Close };
         std::vector<Choice> choices{Click, Click, Click, Click, Click, Press, Press, Close};
@@ -503,11 +505,11 @@ private:
             return name + " has no accessible interface";
         if (boxes.contains(name)) {
             const QString shows = model.boxShows(name);
-            const QString expected = QStringLiteral("Box %1: %2")
-                                         .arg(name.back())
-                                         .arg(boxes.contains(shows) ? QStringLiteral("empty") : QStringLiteral("symbol ") + shows.back());
-            if (node->text(QAccessible::Name) != expected)
-                return QStringLiteral("%1 is read as '%2', model '%3'").arg(name, node->text(QAccessible::Name), expected);
+            const QString what = boxes.contains(shows) ? QStringLiteral("empty") : QStringLiteral("symbol ") + shows.back();
+            const QString expected = QStringLiteral("Box %1: %2").arg(name.back()).arg(what);
+            const QString heard = node->text(QAccessible::Name);
+            if (heard != expected)
+                return QStringLiteral("%1 is read as '%2', model '%3'").arg(name, heard, expected);
         }
         const bool held = model.form(FormId::love1).held == name;
         if (node->state().checked != held)

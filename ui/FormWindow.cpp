@@ -318,7 +318,8 @@ void FormWindow::drop(Control& source, Control& target, QPoint globalPos)
     if (!targetWindow)
         return;
     const QPoint local = target.widget().mapFromGlobal(globalPos);
-    targetWindow->sink_(target.name(), QStringLiteral("DragDrop"), {&source, local.x() * twipsPerPixel, local.y() * twipsPerPixel});
+    targetWindow->sink_(target.name(), QStringLiteral("DragDrop"),
+                        {&source, local.x() * twipsPerPixel, local.y() * twipsPerPixel});
 }
 
 // Pressed and let go on the same control. With a control held, one that takes drops takes it;

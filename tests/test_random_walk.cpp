@@ -505,7 +505,8 @@ private:
             return name + " has no accessible interface";
         if (boxes.contains(name)) {
             const QString shows = model.boxShows(name);
-            const QString what = boxes.contains(shows) ? QStringLiteral("empty") : QStringLiteral("symbol ") + shows.back();
+            const QString what =
+                boxes.contains(shows) ? QStringLiteral("empty") : QStringLiteral("symbol ") + shows.back();
             const QString expected = QStringLiteral("Box %1: %2").arg(name.back()).arg(what);
             const QString heard = node->text(QAccessible::Name);
             if (heard != expected)

@@ -47,15 +47,19 @@ protected:
 
 private:
     void controlClicked(Control& control) override;
-    void dragStarted(Control& source, QPoint globalPos) override;
-    void dragMoved(QPoint globalPos) override;
-    void dragEnded(QPoint globalPos) override;
+    void dragStarted(Control& source, QPoint pointer) override;
+    void dragMoved(Control& source, QPoint pointer) override;
+    void dragEnded(Control& source, QPoint pointer) override;
 
     void applyWindowProperties();
     Control* createControl(const ControlTemplate& row, const PictureSource& pictures);
     void stackControls();
     void chainFocus();
-    Control* controlAt(QPoint globalPos) const;
+    struct DropSpot {
+        Control* target = nullptr;
+        QPoint point;  // in the target's coordinates
+    };
+    DropSpot dropSpotAt(QPoint pointer) const;
     ButtonControl* buttonWith(bool Look::*flag) const;  // the Default or the Cancel button
 
     const FormTemplate& form_;
@@ -64,7 +68,7 @@ private:
     bool shownOnce_ = false;
 
     Control* dragSource_ = nullptr;
-    QPoint dragOffset_;
+    QPoint dragOffset_;  // where the press was in the dragged control
     QRubberBand* dragOutline_ = nullptr;
 };
 

@@ -39,7 +39,7 @@ weston_stop() {
 weston_start() {
   weston_name=$1 weston_probe=$3
   QT_QPA_PLATFORM=offscreen "$2" "$e2e_dir/pages" 2>/dev/null || fail "cannot render the pages"
-  weston_runtime="$e2e_dir/runtime"
+  weston_runtime="$e2e_dir/wayland-runtime"
   mkdir -m 700 "$weston_runtime"
   cat >"$e2e_dir/weston.ini" <<'INI'
 [core]
@@ -82,15 +82,13 @@ weston_cleanup() {
 
 # Starts the program in the Wayland session as a desktop's launcher does, with both displays; with
 # "native" it asks for Wayland (QT_QPA_PLATFORM=wayland), else the platform is the program's choice.
+# Where lib.sh gives the program no session bus of the run's own, it gets none at all.
 weston_launch() {
-  local program=$1 sounds=$2 mode=$3
-  if [ "$mode" = native ]; then
-    QT_QPA_PLATFORM=wayland DISPLAY="$weston_display" WAYLAND_DISPLAY=wayland-test XDG_SESSION_TYPE=wayland \
-      XDG_RUNTIME_DIR="$weston_runtime" e2e_launch "$program" "$sounds"
-  else
-    DISPLAY="$weston_display" WAYLAND_DISPLAY=wayland-test XDG_SESSION_TYPE=wayland \
-      XDG_RUNTIME_DIR="$weston_runtime" e2e_launch "$program" "$sounds"
-  fi
+  local program=$1 sounds=$2 mode=$3 platform=""
+  [ "$mode" = native ] && platform=wayland
+  QT_QPA_PLATFORM=$platform DISPLAY="$weston_display" WAYLAND_DISPLAY=wayland-test XDG_SESSION_TYPE=wayland \
+    XDG_RUNTIME_DIR="$weston_runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$e2e_dir/no-bus" \
+    e2e_launch "$program" "$sounds"
 }
 
 # Prints where a page's client area lies on the X screen, "x y", waiting up to 10 s for it to show;

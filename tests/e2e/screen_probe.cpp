@@ -77,27 +77,26 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    if (argc < 3)
+    const std::string_view command = argc > 1 ? argv[1] : "";
+    if (!(command == "grab" && argc == 3) && !(command == "pixel" && argc == 4) && !(command == "find" && argc == 7))
         return usage();
-    const std::string_view command = argv[1];
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "screen_probe: cannot open the display\n");
         return 2;
     }
+    const QImage screen = grabScreen(display);
+    XCloseDisplay(display);
+
     if (command == "grab")
-        return grabScreen(display).save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
-    if (command == "pixel" && argc == 4) {
-        const QImage screen = grabScreen(display);
+        return screen.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    if (command == "pixel") {
         const QPoint point(std::atoi(argv[2]), std::atoi(argv[3]));
         if (!screen.rect().contains(point))
             return 1;
         std::printf("%s\n", qPrintable(QColor(screen.pixel(point)).name()));
         return 0;
     }
-    if (command != "find" || argc != 7)
-        return usage();
-
     const QImage page = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
     const QRect area(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
     if (page.isNull() || !page.rect().contains(area) || area.isEmpty()) {
@@ -105,8 +104,7 @@ int main(int argc, char** argv)
                      area.width(), area.height());
         return 2;
     }
-    const std::vector<QPoint> found = matches(grabScreen(display), page.copy(area));
-    XCloseDisplay(display);
+    const std::vector<QPoint> found = matches(screen, page.copy(area));
     if (found.size() != 1) {
         std::fprintf(stderr, "screen_probe: %s %s\n", argv[2],
                      found.empty() ? "is not on the screen" : "shows more than once on the screen");

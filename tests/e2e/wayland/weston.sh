@@ -82,13 +82,17 @@ weston_cleanup() {
 
 # Starts the program in the Wayland session as a desktop's launcher does, with both displays; with
 # "native" it asks for Wayland (QT_QPA_PLATFORM=wayland), else the platform is the program's choice.
-# Where lib.sh gives the program no session bus of the run's own, it gets none at all.
+# Where lib.sh gives the program no session bus of the run's own, it gets none at all. A sanitized
+# build records whole stacks natively, for the leaks of Qt's Wayland plug-in that lsan.supp names.
 weston_launch() {
-  local program=$1 sounds=$2 mode=$3 platform=""
-  [ "$mode" = native ] && platform=wayland
+  local program=$1 sounds=$2 mode=$3 platform="" sanitizer=${ASAN_OPTIONS:-}
+  if [ "$mode" = native ]; then
+    platform=wayland
+    sanitizer="${sanitizer:+$sanitizer:}fast_unwind_on_malloc=0"
+  fi
   QT_QPA_PLATFORM=$platform DISPLAY="$weston_display" WAYLAND_DISPLAY=wayland-test XDG_SESSION_TYPE=wayland \
     XDG_RUNTIME_DIR="$weston_runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$e2e_dir/no-bus" \
-    e2e_launch "$program" "$sounds"
+    ASAN_OPTIONS=$sanitizer e2e_launch "$program" "$sounds"
 }
 
 # Prints where a page's client area lies on the X screen, "x y", waiting up to 10 s for it to show;

@@ -23,7 +23,8 @@ bool platformChosen() { return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"); 
 
 bool displayNamed()
 {
-    return platformChosen() || !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return platformChosen() || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 // The pages place their windows, which a Wayland client cannot do, so where there is an X display

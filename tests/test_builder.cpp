@@ -308,7 +308,8 @@ TEST_F(Builder, ADropOutsideItsWindowReachesTheWindowUnderThePointer)
     FormTemplate otherForm{
         .name = "other",
         .window = {.caption = "Other", .size = {3000, 3000}},
-        .controls = {{"target", ControlKind::PictureBox, "red40x30", {150, 150}, {1500, 1500}, {}, {"target_DragDrop"}}},
+        .controls = {
+            {"target", ControlKind::PictureBox, "red40x30", {150, 150}, {1500, 1500}, {}, {"target_DragDrop"}}},
     };
     FormWindow other(otherForm, testPicture, [](const QString&) { return QIcon(); },
                      [this](const QString& control, const QString& event, const EventArgs& args) {

@@ -24,7 +24,10 @@ Qt::WindowFlags flagsFor(const WindowTemplate& w)
     Qt::WindowFlags flags = w.showInTaskbar ? Qt::Window : Qt::Tool;
     if (w.borderStyle == BorderStyle::SizableToolWindow)
         flags = Qt::Tool;
-    if (w.borderStyle == BorderStyle::None)
+    // Wayland knows no border without a title bar: a compositor that decorates windows would add
+    // one to a window that is not frameless.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (w.borderStyle == BorderStyle::None || (!titleBar && wayland))
         return flags | Qt::FramelessWindowHint;
     flags |= Qt::CustomizeWindowHint;
     if (!titleBar)

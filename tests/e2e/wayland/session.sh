@@ -34,17 +34,18 @@ else
 fi
 
 # The chain forwards and back: every page fills the output, no title bar above it.
-at() { weston_click $weston_x $weston_y "$1"; weston_expect_page "$2"; }
+# Clicks a control of the page that fills the output and waits for the page it leads to.
+turn() { weston_click $weston_x $weston_y "$1"; weston_expect_page "$2"; }
 weston_click $title Form1.turn_page
 weston_expect_page love1
-at love1.turn_page love3
-at love3.turn_page love4
-at love4.turn_page love5
-at love5.Command1 Love6
-at Love6.Command1 love5
-at love5.turn_page love4
-at love4.Command1 love3
-at love3.Command1 love1
+turn love1.turn_page love3
+turn love3.turn_page love4
+turn love4.turn_page love5
+turn love5.Command1 Love6
+turn Love6.Command1 love5
+turn love5.turn_page love4
+turn love4.Command1 love3
+turn love3.Command1 love1
 weston_click $weston_x $weston_y love1.Command1
 title=$(weston_find Form1)
 
@@ -70,8 +71,8 @@ weston_expect_page love1
 for drop in seq6:box1 seq1:box2 seq2:box3 seq5:box4 seq4:box5 seq3:box6; do
   weston_drag $weston_x $weston_y "love1.${drop%:*}" "love1.${drop#*:}"
 done
-at love1.Image1 About_Midi
-at About_Midi.quits1 love1
+turn love1.Image1 About_Midi
+turn About_Midi.quits1 love1
 
 # Exit Program: the parting quote, dismissed with Enter, ends the program with status 0.
 [ "$mode" = native ] || before=$(DISPLAY=$weston_display e2e_windows)

@@ -66,10 +66,12 @@ INI
   [ -n "$window" ] && [ -n "$display" ] || fail "weston did not start: $(cat "$e2e_dir/weston.log")"
   weston_display=$display
   # its window on the X screen, once the window manager has mapped it
+  local mapped=""
   for _ in $(seq 100); do
-    [[ "$(xwininfo -id "$window" 2>/dev/null)" == *IsViewable* ]] && break
+    [[ "$(xwininfo -id "$window" 2>/dev/null)" == *IsViewable* ]] && mapped=yes && break
     sleep 0.1
   done
+  [ -n "$mapped" ] || fail "weston's window did not come up"
   read -r weston_x weston_y _ _ < <(e2e_geometry "$window")
 }
 
@@ -95,13 +97,13 @@ weston_launch() {
     ASAN_OPTIONS=$sanitizer e2e_launch "$program" "$sounds"
 }
 
-# Prints where a page's client area lies on the X screen, "x y", waiting up to 10 s for it to show;
+# Prints where a page's client area lies on the X screen, "x y", waiting up to 20 s for it to show;
 # with "x y" as second argument, for it to show there. weston paints an X client's new window only
 # once something wakes it, so the pointer stirs meanwhile.
 weston_find() {
-  local page=$1 expected=${2:-} patch corner=""
+  local page=$1 expected=${2:-} patch corner="" deadline=$((SECONDS + 20))
   patch=${weston_patches[$page]}
-  for _ in $(seq 50); do
+  while ((SECONDS < deadline)); do
     # shellcheck disable=SC2086  # the patch is four numbers
     if corner=$("$weston_probe" find "$e2e_dir/pages/$page.png" $patch 2>/dev/null); then
       [ -n "$expected" ] && [ "$corner" != "$expected" ] || { echo "$corner"; return 0; }
@@ -112,7 +114,8 @@ weston_find() {
   done
   # the screen as it was, kept beside the test's other output
   "$weston_probe" grab "$PWD/$weston_name-screen.png" 2>/dev/null || true
-  fail "$page is not on the screen${expected:+ at $expected}${corner:+ (it is at $corner)}; see $PWD/$weston_name-screen.png"
+  fail "$page is not on the screen${expected:+ at $expected}${corner:+ (it is at $corner)};" \
+    "see $PWD/$weston_name-screen.png"
 }
 
 # Waits for a page that fills the output (a maximized one, with no title bar) at the output's corner.
@@ -131,22 +134,28 @@ weston_click() {
   xdotool mousemove "$x" "$y" click 1
 }
 
-# Drags one control of a page onto another with the left button, in steps.
-weston_drag() {
-  local from_x from_y to_x to_y step steps=8
-  read -r from_x from_y < <(weston_centre "$1" "$2" "$3")
-  read -r to_x to_y < <(weston_centre "$1" "$2" "$4")
-  xdotool mousemove "$from_x" "$from_y" mousedown 1
+# Presses the left button at X Y, with a key held if one is given, moves in steps to X2 Y2 and lets
+# go: a drag, or with Super weston's own move of a window.
+weston_press_and_move() {
+  local x=$1 y=$2 to_x=$3 to_y=$4 key=${5:-} step steps=8
+  xdotool mousemove "$x" "$y"
+  [ -z "$key" ] || xdotool keydown "$key"
+  xdotool mousedown 1
   for step in $(seq "$steps"); do
-    xdotool mousemove $((from_x + (to_x - from_x) * step / steps)) $((from_y + (to_y - from_y) * step / steps))
+    xdotool mousemove $((x + (to_x - x) * step / steps)) $((y + (to_y - y) * step / steps))
   done
   xdotool mouseup 1
+  [ -z "$key" ] || xdotool keyup "$key"
+}
+
+# Drags one control onto another of a page whose corner is at X Y.
+weston_drag() {
+  local from to
+  from=$(weston_centre "$1" "$2" "$3")
+  to=$(weston_centre "$1" "$2" "$4")
+  # shellcheck disable=SC2086  # two numbers each
+  weston_press_and_move $from $to
 }
 
 # Moves a window with weston's own binding (Super and the left button) from a point in it by DX DY.
-weston_move() {
-  local x=$1 y=$2 dx=$3 dy=$4 step steps=8
-  xdotool mousemove "$x" "$y" keydown Super_L mousedown 1
-  for step in $(seq "$steps"); do xdotool mousemove $((x + dx * step / steps)) $((y + dy * step / steps)); done
-  xdotool mouseup 1 keyup Super_L
-}
+weston_move() { weston_press_and_move "$1" "$2" $(($1 + $3)) $(($2 + $4)) Super_L; }

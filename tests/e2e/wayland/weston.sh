@@ -58,8 +58,9 @@ INI
   trap weston_cleanup EXIT
   local window="" display=""
   for _ in $(seq 100); do
-    window=$(sed -n 's/.*x11 output .*, window id \([0-9]*\).*/\1/p' "$e2e_dir/weston.log" 2>/dev/null)
-    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$e2e_dir/weston.log" 2>/dev/null)
+    # (the log comes into being as weston starts)
+    window=$(sed -n 's/.*x11 output .*, window id \([0-9]*\).*/\1/p' "$e2e_dir/weston.log" 2>/dev/null || true)
+    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$e2e_dir/weston.log" 2>/dev/null || true)
     [ -n "$window" ] && [ -n "$display" ] && [ -S "$weston_runtime/wayland-test" ] && break
     sleep 0.1
   done

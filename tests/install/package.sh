@@ -48,9 +48,8 @@ launch_from_entry() {
   path=$(sed -n 's/^Path=//p' "$entry")
   [ "$exec" = /usr/games/vozarovoza ] || fail "the entry starts '$exec'"
   [ "$path" = /usr/share/vozarovoza/sounds ] || fail "the entry starts the program in '$path'"
-  printf 'autospawn = no\n' >"$e2e_dir/pulse-client.conf"
-  (unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
-   cd "$path" && DBUS_SESSION_BUS_ADDRESS="unix:path=$e2e_dir/no-bus" PULSE_CLIENTCONFIG="$e2e_dir/pulse-client.conf" \
+  (unset QT_QPA_PLATFORM
+   cd "$path" && DBUS_SESSION_BUS_ADDRESS="unix:path=$e2e_dir/no-bus" \
     exec strace -f --seccomp-bpf -e trace=openat -o "$e2e_dir/opens.log" "$exec") >"$e2e_dir/program.log" 2>&1 &
   program_pid=$!
 }

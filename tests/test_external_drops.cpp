@@ -102,6 +102,8 @@ const std::vector<DataCase> dataCases{
     {"a local WebP file named .jpg",
      [](const QTemporaryDir& files) { return withFile(files, "a.jpg", encoded({7, 9}, "WEBP")); }, true,
      QSize(7, 9)},
+    {"a local TIFF file", [](const QTemporaryDir& files) { return withFile(files, "t.tif", encoded({5, 4}, "TIFF")); },
+     true, QSize(5, 4)},
     {"a file URL naming this host",
      [](const QTemporaryDir& files) {
          QUrl url = writeFile(files, "here.png", pngBytes({5, 6}));

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMimeData>
 #include <QUrl>
 
@@ -15,6 +16,10 @@ namespace {
 constexpr const char* rawTypes[] = {"image/png", "image/jpeg", "image/bmp", "image/gif", "application/x-qt-image",
                                     "text/plain"};
 constexpr int imageTypeBits = 0x0F;  // the types whose bytes may become a picture
+constexpr int pictureObjectBit = 0x40;
+
+// Picture objects are already decoded: only their size matters, so a few sizes at the edges do.
+const QSize objectSizes[] = {{}, {0, 3}, {1, 1}, {4096, 1}, {1, 4096}, {4097, 1}, {1, 4097}};
 
 enum UrlBit { pipeUrl = 1, folderUrl = 2, missingUrl = 4, remoteUrl = 8, otherHostUrl = 16, scratchUrl = 32 };
 constexpr int vanishBit = 64;
@@ -47,6 +52,11 @@ QString checkDrop(const QByteArray& input, const QString& scratchPath)
     for (int bit = 0; bit < int(std::size(rawTypes)); ++bit)
         if (types & (1 << bit))
             data.setData(QLatin1String(rawTypes[bit]), payload);
+    QSize objectSize;
+    if (types & pictureObjectBit) {
+        objectSize = objectSizes[(payload.isEmpty() ? 0 : quint8(payload[0])) % std::size(objectSizes)];
+        data.setImageData(objectSize.isValid() ? QImage(objectSize, QImage::Format_Mono) : QImage());
+    }
     QList<QUrl> list;
     if (urls & pipeUrl)
         list << QUrl::fromLocalFile(scratch.filePath("pipe.png"));
@@ -82,7 +92,13 @@ QString checkDrop(const QByteArray& input, const QString& scratchPath)
         return QStringLiteral("the drop took a picture that the hover refused");
     if (picture && (picture->isNull() || picture->width() > maxDroppedSide || picture->height() > maxDroppedSide))
         return QStringLiteral("the drop took a picture of %1 x %2").arg(picture->width()).arg(picture->height());
-    const bool bytesMayServe = (types & imageTypeBits) != 0;
+    const bool objectServes = !objectSize.isEmpty() && objectSize.width() <= maxDroppedSide &&
+                              objectSize.height() <= maxDroppedSide;
+    if (objectServes && !picture)
+        return QStringLiteral("the drop refused a picture object of %1 x %2")
+            .arg(objectSize.width())
+            .arg(objectSize.height());
+    const bool bytesMayServe = (types & imageTypeBits) != 0 || objectServes;
     if (!bytesMayServe && (urls & scratchUrl) == 0 && hoverTakes)
         return QStringLiteral("the hover took data that holds no picture");
     if (!bytesMayServe && !fileStays && picture)

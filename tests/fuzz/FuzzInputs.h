@@ -14,7 +14,8 @@ namespace vz::fuzz {
 
 // Data that another program drags onto a box: hover, then drop.
 //   byte 0: the types offered with the payload as raw bytes, one bit each: image/png, image/jpeg,
-//           image/bmp, image/gif, application/x-qt-image, text/plain;
+//           image/bmp, image/gif, application/x-qt-image, text/plain; bit 6: a picture object
+//           as this program could put in a drag, of a size chosen by the payload's first byte;
 //   byte 1: the URL list, in this order, one bit each: a named pipe, a folder, a missing file, a
 //           remote URL, the scratch file on another host, the scratch file holding the payload;
 //           bit 6: the scratch file vanishes between hover and drop;

@@ -42,9 +42,12 @@ seed "$drop/cut-header.bmp.file" '\x00\x20\x02' "$root/resources/Score3.Picture1
 seed "$drop/cut-directory.ico.file" '\x00\x20\x04' "$root/resources/TitleIcon.ico" 22
 seed "$drop/cut-60.png.bytes" '\x01\x00\x00' "$build/TitleIcon.32.png" 60
 # No picture anywhere: a pipe, a folder, a missing file, a remote URL and a file on another host;
-# and a picture file that vanishes between hover and drop.
+# a picture file that vanishes between hover and drop.
 printf '\x30\x1f\x05not a picture' >"$drop/nothing-to-take"
 seed "$drop/vanishing.jpg" '\x00\x60\x01' "$root/resources/love1.seq6.jpg"
+# Picture objects of 4096 x 1 and 4097 x 1.
+printf '\x40\x00\x00\x03' >"$drop/object-4096"
+printf '\x40\x00\x00\x05' >"$drop/object-4097"
 rm -f "$build"/TitleIcon.*.png
 
 for sound in "$root"/resources/sounds/*.wav; do

@@ -162,7 +162,8 @@ Picture pictureFromDrop(const QMimeData& data)
         if (!withinCap(image.size()))
             return {};
     }
-    return std::make_shared<const QPixmap>(QPixmap::fromImage(image));
+    // Handed over, the image converts in place where it can: a large picture is not held twice.
+    return std::make_shared<const QPixmap>(QPixmap::fromImage(std::move(image)));
 }
 
 }  // namespace vz

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
 #include <QUrl>
@@ -98,10 +99,10 @@ QString checkDrop(const QByteArray& input, const QString& scratchPath)
         return QStringLiteral("the drop refused a picture object of %1 x %2")
             .arg(objectSize.width())
             .arg(objectSize.height());
-    const bool bytesMayServe = (types & imageTypeBits) != 0 || objectServes;
-    if (!bytesMayServe && (urls & scratchUrl) == 0 && hoverTakes)
+    const bool besidesTheFileMayServe = (types & imageTypeBits) != 0 || objectServes;
+    if (!besidesTheFileMayServe && (urls & scratchUrl) == 0 && hoverTakes)
         return QStringLiteral("the hover took data that holds no picture");
-    if (!bytesMayServe && !fileStays && picture)
+    if (!besidesTheFileMayServe && !fileStays && picture)
         return QStringLiteral("the drop took a picture from nothing that holds one");
     return {};
 }

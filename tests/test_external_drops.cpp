@@ -57,6 +57,19 @@ QByteArray pngClaimingHugeText()
     return bytes + length + "tEXtkey";
 }
 
+// A GIF of one 2 x 2 frame on a logical screen of `width` x `height`.
+QByteArray gifOnScreen(quint16 width, quint16 height)
+{
+    QByteArray bytes = "GIF89a";
+    bytes += QByteArray(4, '\0');
+    qToLittleEndian(width, bytes.data() + 6);
+    qToLittleEndian(height, bytes.data() + 8);
+    bytes += QByteArray("\x80\x00\x00" "\x00\x00\x00" "\xff\xff\xff", 9);  // two colours: black, white
+    bytes += QByteArray("\x2c\x00\x00\x00\x00\x02\x00\x02\x00\x00", 10);     // a 2 x 2 frame at 0, 0
+    bytes += QByteArray("\x02\x02\x44\x01\x00\x3b", 6);                        // its pixels, the end
+    return bytes;
+}
+
 using MakeData = std::function<std::unique_ptr<QMimeData>(const QTemporaryDir& files)>;
 
 struct DataCase {
@@ -139,6 +152,10 @@ const std::vector<DataCase> dataCases{
     {"a 5000 x 5000 PNG file",
      [](const QTemporaryDir& files) { return withFile(files, "huge.png", pngBytes({5000, 5000})); }, false,
      std::nullopt},
+    {"a GIF of 2 x 2 on a screen of 3 x 4", [](const QTemporaryDir&) { return withFormat("image/gif", gifOnScreen(3, 4)); },
+     true, QSize(3, 4)},
+    {"a GIF of 2 x 2 on a screen 30000 high",
+     [](const QTemporaryDir&) { return withFormat("image/gif", gifOnScreen(2, 30000)); }, false, std::nullopt},
     {"PNG bytes claiming a 2 GiB text chunk",
      [](const QTemporaryDir&) { return withFormat("image/png", pngClaimingHugeText()); }, false, std::nullopt},
     {"JPEG bytes offered as PNG", [](const QTemporaryDir&) { return withFormat("image/png", encoded({8, 8}, "JPEG")); },

@@ -67,10 +67,26 @@ bool pngChunksFit(QIODevice& device, Reading reading)
     return fits;
 }
 
+// Qt's GIF reader gives the size of the first frame as the picture's, but decodes onto the logical
+// screen: thirty bytes that claim a screen 30000 pixels high passed the size check and then cost
+// 100 MB and most of a second, only to be refused. The screen must be within the limit too.
+bool gifScreenFits(QIODevice& device)
+{
+    const QByteArray header = device.peek(10);  // signature, then width and height
+    return header.size() == 10 && qFromLittleEndian<quint16>(header.constData() + 6) <= maxDroppedSide &&
+           qFromLittleEndian<quint16>(header.constData() + 8) <= maxDroppedSide;
+}
+
 // Our own checks, before Qt's reader sees the bytes.
 bool bytesFit(QIODevice& device, const QByteArray& format, Reading reading)
 {
-    return device.size() <= maxDroppedBytes && (format != "png" || pngChunksFit(device, reading));
+    if (device.size() > maxDroppedBytes)
+        return false;
+    if (format == "png")
+        return pngChunksFit(device, reading);
+    if (format == "gif")
+        return gifScreenFits(device);
+    return true;
 }
 
 bool headerFits(QIODevice& device, const QByteArray& format)

@@ -22,6 +22,8 @@ class ControlHost {
 public:
     virtual ~ControlHost() = default;
     virtual void controlClicked(Control& control) = 0;
+    // Space on the control, or a screen reader's press: clicks it, picks it up or puts down.
+    virtual void controlActivated(Control& control) = 0;
     virtual void dragStarted(Control& source, QPoint globalPos) = 0;
     virtual void dragMoved(QPoint globalPos) = 0;
     virtual void dragEnded(QPoint globalPos) = 0;
@@ -45,6 +47,13 @@ public:
         return kind() == ControlKind::Label || kind() == ControlKind::Image || kind() == ControlKind::Line;
     }
 
+    bool isClickable() const { return binds(row_, u"Click"); }
+    bool takesDrops() const { return binds(row_, u"DragDrop"); }  // from within the program
+    // A control that can be dragged can also be picked up, and put down by a click or a key.
+    bool canBeHeld() const { return kind() == ControlKind::PictureBox && row_.look.draggable; }
+    // What Space does on it, as a screen reader's press.
+    void activate() { host_.controlActivated(*this); }
+
 protected:
     ControlHost& host() { return host_; }
 
@@ -63,6 +72,9 @@ class ButtonControl : public QPushButton, public Control {
 public:
     ButtonControl(const ControlTemplate& row, ControlHost& host, QWidget* parent);
     QWidget& widget() override { return *this; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class LineControl : public QFrame, public Control {
@@ -77,8 +89,11 @@ private:
     QLine line_;  // in this widget's coordinates
 };
 
-// Shared by picture boxes and images: a QLabel that holds a picture object by reference.
+// Shared by picture boxes and images: a QLabel that holds a picture object by reference. It is
+// a class of its own to Qt, so that screen readers get its own accessible interface.
 class PictureHolder : public QLabel, public Control {
+    Q_OBJECT
+
 public:
     PictureHolder(const ControlTemplate& row, ControlHost& host, QWidget* parent);
     QWidget& widget() override { return *this; }
@@ -86,13 +101,23 @@ public:
     const Picture& picture() const { return picture_; }
     virtual void setPicture(Picture picture);
 
+    // Picked up, to be put down by a click or a key: marked until it is put down or back.
+    bool isHeld() const { return held_; }
+    void setHeld(bool held);
+
+    // What a picture from another program is called, having no words of its own.
+    static const QString foreignPictureWords;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     int borderWidth() const { return frameWidth(); }
     void fitToPicture();  // control = picture plus border, top-left corner kept
 
 private:
+    void describePicture();
+
     Picture picture_;
+    bool held_ = false;
 };
 
 class PictureBoxControl : public PictureHolder {
@@ -117,7 +142,7 @@ private:
     void answerHover(QDragMoveEvent& event) const;
 
     bool dragging_ = false;
-    bool takesHoveringData_ = false;  // what the data over the box can become, judged on entering
+    bool takesHoveringData_ = false;  // whether the data over the box can become a picture
     QWidget* inside_ = nullptr;
 };
 

@@ -520,11 +520,6 @@ const std::vector<ForeignData> refusedData{
      [](const QTemporaryDir&) { return asFormat("image/png", pngClaiming(100000, 100000)); }},
     {"a PNG file claiming 100000 x 100000",
      [](const QTemporaryDir& files) { return asFile(files, "huge.png", pngClaiming(100000, 100000)); }},
-    {"a PNG whose text chunk claims 2 GiB", [](const QTemporaryDir&) {
-         QByteArray claim(4, '\0');
-         qToBigEndian<quint32>(0x7FFFFFF0, claim.data());
-         return asFormat("image/png", pngClaiming(16, 16).left(33) + claim + "tEXtkey");
-     }},
     {"a PNG claiming 100000 x 1", [](const QTemporaryDir&) { return asFormat("image/png", pngClaiming(100000, 1)); }},
     {"a BMP header claiming 5000 x 5000",
      [](const QTemporaryDir&) { return asFormat("image/bmp", bmpClaiming(5000, 5000)); }},

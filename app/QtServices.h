@@ -20,10 +20,6 @@ public:
     void setBusyPointer(bool on) override;
     void endEventLoop() override;
 
-    // Whether a file looks like a WAV file that can be played: RIFF/WAVE with PCM or float
-    // samples and some sound data. Anything else gets the alert sound instead.
-    static bool isPlayableWav(const QString& path);
-
 private:
     QPointer<QSoundEffect> playing_;
     bool busy_ = false;

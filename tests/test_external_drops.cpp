@@ -1,13 +1,21 @@
+// Pictures dragged onto the boxes from other programs: what the drag is told while it hovers, and
+// what the drop does.
+
 #include "support/ProgramFixture.h"
+#include "ui/DroppedPicture.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QDropEvent>
 #include <QImage>
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QtEndian>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <memory>
@@ -17,16 +25,18 @@
 namespace vz::test {
 namespace {
 
-QByteArray pngBytes(QSize size)
+QByteArray encoded(QSize size, const char* format)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
 }
+
+QByteArray pngBytes(QSize size) { return encoded(size, "PNG"); }
 
 QByteArray randomBytes(int count)
 {
@@ -37,10 +47,37 @@ QByteArray randomBytes(int count)
     return bytes;
 }
 
+// A 1 x 1 PNG whose second chunk claims 2 GiB of text that is not there: a reader that believes
+// it allocates the 2 GiB before it finds out.
+QByteArray pngClaimingHugeText()
+{
+    QByteArray bytes = pngBytes({1, 1}).left(33);  // the signature and the header chunk
+    QByteArray length(4, '\0');
+    qToBigEndian<quint32>(0x7FFFFFF0, length.data());
+    return bytes + length + "tEXtkey";
+}
+
+// A GIF of one 2 x 2 frame on a logical screen of `width` x `height`.
+QByteArray gifOnScreen(quint16 width, quint16 height)
+{
+    QByteArray bytes = "GIF89a";
+    bytes += QByteArray(4, '\0');
+    qToLittleEndian(width, bytes.data() + 6);
+    qToLittleEndian(height, bytes.data() + 8);
+    bytes += QByteArray("\x80\x00\x00" "\x00\x00\x00" "\xff\xff\xff", 9);  // two colours: black, white
+    bytes += QByteArray("\x2c\x00\x00\x00\x00\x02\x00\x02\x00\x00", 10);     // a 2 x 2 frame at 0, 0
+    bytes += QByteArray("\x02\x02\x44\x01\x00\x3b", 6);                        // its pixels, the end
+    return bytes;
+}
+
+using MakeData = std::function<std::unique_ptr<QMimeData>(const QTemporaryDir& files)>;
+
 struct DataCase {
     const char* what;
-    std::function<std::unique_ptr<QMimeData>(const QTemporaryDir& files)> make;
-    std::optional<QSize> picture;  // none: refused
+    MakeData make;
+    bool hoverTakes;                // what the drag is told while it hovers over a box
+    std::optional<QSize> picture;   // what the drop makes; none: refused
+    std::function<void(const QTemporaryDir& files)> betweenHoverAndDrop = {};
 };
 
 std::unique_ptr<QMimeData> withFormat(const QString& format, const QByteArray& bytes)
@@ -50,59 +87,173 @@ std::unique_ptr<QMimeData> withFormat(const QString& format, const QByteArray& b
     return data;
 }
 
-std::unique_ptr<QMimeData> withFile(const QTemporaryDir& files, const QString& name, const QByteArray& bytes)
+QUrl writeFile(const QTemporaryDir& files, const QString& name, const QByteArray& bytes)
 {
     QFile file(files.filePath(name));
-    file.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-    file.close();
+    return QUrl::fromLocalFile(file.fileName());
+}
+
+std::unique_ptr<QMimeData> withUrls(const QList<QUrl>& urls)
+{
     auto data = std::make_unique<QMimeData>();
-    data->setUrls({QUrl::fromLocalFile(file.fileName())});
+    data->setUrls(urls);
     return data;
 }
 
+std::unique_ptr<QMimeData> withFile(const QTemporaryDir& files, const QString& name, const QByteArray& bytes)
+{
+    return withUrls({writeFile(files, name, bytes)});
+}
+
 const std::vector<DataCase> dataCases{
-    {"PNG bytes", [](const QTemporaryDir&) { return withFormat("image/png", pngBytes({30, 20})); }, QSize(30, 20)},
+    {"PNG bytes", [](const QTemporaryDir&) { return withFormat("image/png", pngBytes({30, 20})); }, true,
+     QSize(30, 20)},
     {"a local PNG file", [](const QTemporaryDir& files) { return withFile(files, "a.png", pngBytes({24, 50})); },
-     QSize(24, 50)},
+     true, QSize(24, 50)},
+    {"a local WebP file named .jpg",
+     [](const QTemporaryDir& files) { return withFile(files, "a.jpg", encoded({7, 9}, "WEBP")); }, true,
+     QSize(7, 9)},
+    {"a local TIFF file", [](const QTemporaryDir& files) { return withFile(files, "t.tif", encoded({5, 4}, "TIFF")); },
+     true, QSize(5, 4)},
+    {"a file URL naming this host",
+     [](const QTemporaryDir& files) {
+         QUrl url = writeFile(files, "here.png", pngBytes({5, 6}));
+         url.setHost("localhost");
+         return withUrls({url});
+     },
+     true, QSize(5, 6)},
     {"a picture object", [](const QTemporaryDir&) {
          auto data = std::make_unique<QMimeData>();
          data->setImageData(QImage(40, 12, QImage::Format_RGB32));
          return data;
-     }, QSize(40, 12)},
-    {"garbage as PNG", [](const QTemporaryDir&) { return withFormat("image/png", "no picture in here"); },
+     }, true, QSize(40, 12)},
+    {"files: a text file, a folder, then a picture",
+     [](const QTemporaryDir& files) {
+         QDir(files.path()).mkdir("folder.png");
+         return withUrls({writeFile(files, "notes.txt", "some words"), QUrl::fromLocalFile(files.filePath("folder.png")),
+                          writeFile(files, "b.bmp", encoded({11, 3}, "BMP"))});
+     },
+     true, QSize(11, 3)},
+    {"PNG bytes that are no picture, and a picture file",
+     [](const QTemporaryDir& files) {
+         auto data = withFile(files, "c.jpeg", encoded({4, 4}, "JPEG"));
+         data->setData("image/png", "no picture in here");
+         return data;
+     },
+     true, QSize(4, 4)},
+    {"garbage as PNG", [](const QTemporaryDir&) { return withFormat("image/png", "no picture in here"); }, false,
      std::nullopt},
     {"truncated PNG", [](const QTemporaryDir&) { return withFormat("image/png", pngBytes({64, 64}).left(60)); },
+     false, std::nullopt},
+    {"PNG too large", [](const QTemporaryDir&) { return withFormat("image/png", pngBytes({5000, 10})); }, false,
      std::nullopt},
-    {"PNG too large", [](const QTemporaryDir&) { return withFormat("image/png", pngBytes({5000, 10})); },
+    {"a 5000 x 5000 PNG file",
+     [](const QTemporaryDir& files) { return withFile(files, "huge.png", pngBytes({5000, 5000})); }, false,
      std::nullopt},
-    {"random bytes as JPEG", [](const QTemporaryDir&) { return withFormat("image/jpeg", randomBytes(2048)); },
+    {"a GIF of 2 x 2 on a screen of 3 x 4", [](const QTemporaryDir&) { return withFormat("image/gif", gifOnScreen(3, 4)); },
+     true, QSize(3, 4)},
+    {"a GIF of 2 x 2 on a screen 30000 high",
+     [](const QTemporaryDir&) { return withFormat("image/gif", gifOnScreen(2, 30000)); }, false, std::nullopt},
+    {"PNG bytes claiming a 2 GiB text chunk",
+     [](const QTemporaryDir&) { return withFormat("image/png", pngClaimingHugeText()); }, false, std::nullopt},
+    {"JPEG bytes offered as PNG", [](const QTemporaryDir&) { return withFormat("image/png", encoded({8, 8}, "JPEG")); },
+     false, std::nullopt},
+    {"random bytes as JPEG", [](const QTemporaryDir&) { return withFormat("image/jpeg", randomBytes(2048)); }, false,
+     std::nullopt},
+    {"image bytes as an image object",
+     [](const QTemporaryDir&) { return withFormat("application/x-qt-image", pngBytes({3, 3})); }, false,
      std::nullopt},
     {"a local file that is no picture",
-     [](const QTemporaryDir& files) { return withFile(files, "notes.png", "just some words"); }, std::nullopt},
-    {"a remote picture", [](const QTemporaryDir&) {
-         auto data = std::make_unique<QMimeData>();
-         data->setUrls({QUrl("http://example.com/a.png")});
-         return data;
-     }, std::nullopt},
+     [](const QTemporaryDir& files) { return withFile(files, "notes.png", "just some words"); }, false, std::nullopt},
+    {"a plain text file", [](const QTemporaryDir& files) { return withFile(files, "notes.txt", "just some words"); },
+     false, std::nullopt},
+    {"a PPM file, which Qt reads but the boxes do not take",
+     [](const QTemporaryDir& files) { return withFile(files, "p.ppm", encoded({6, 6}, "PPM")); }, false,
+     std::nullopt},
+    {"files: a named pipe, a missing file and a folder",
+     [](const QTemporaryDir& files) {
+         mkfifo(qPrintable(files.filePath("pipe.png")), 0600);
+         QDir(files.path()).mkdir("folder.png");
+         return withUrls({QUrl::fromLocalFile(files.filePath("pipe.png")),
+                          QUrl::fromLocalFile(files.filePath("missing.png")),
+                          QUrl::fromLocalFile(files.filePath("folder.png"))});
+     },
+     false, std::nullopt},
+    {"a remote picture", [](const QTemporaryDir&) { return withUrls({QUrl("http://example.com/a.png")}); }, false,
+     std::nullopt},
+    {"a file URL naming another host",
+     [](const QTemporaryDir& files) {
+         QUrl url = writeFile(files, "there.png", pngBytes({5, 6}));
+         url.setHost("elsewhere.example.com");
+         return withUrls({url});
+     },
+     false, std::nullopt},
     {"plain text", [](const QTemporaryDir&) {
          auto data = std::make_unique<QMimeData>();
          data->setText("a picture");
          return data;
-     }, std::nullopt},
+     }, false, std::nullopt},
+    {"a picture file that vanishes between hover and drop",
+     [](const QTemporaryDir& files) { return withFile(files, "gone.png", pngBytes({9, 9})); }, true, std::nullopt,
+     [](const QTemporaryDir& files) { QFile::remove(files.filePath("gone.png")); }},
+    {"a picture file replaced by a pipe between hover and drop",
+     [](const QTemporaryDir& files) { return withFile(files, "swapped.png", pngBytes({9, 9})); }, true, std::nullopt,
+     [](const QTemporaryDir& files) {
+         QFile::remove(files.filePath("swapped.png"));
+         mkfifo(qPrintable(files.filePath("swapped.png")), 0600);
+     }},
 };
 
-TEST(PictureFromDrop, DecodesPicturesAndRefusesEverythingElse)
+TEST(PictureFromDrop, TheHoverAndTheDropAgreeOnWhatBecomesAPicture)
 {
-    QTemporaryDir files;
-    ASSERT_TRUE(files.isValid());
     for (const DataCase& data : dataCases) {
         SCOPED_TRACE(data.what);
-        const Picture picture = pictureFromDrop(*data.make(files));
+        QTemporaryDir files;
+        ASSERT_TRUE(files.isValid());
+        const std::unique_ptr<QMimeData> mime = data.make(files);
+        EXPECT_EQ(canBecomePicture(*mime), data.hoverTakes);
+        if (data.betweenHoverAndDrop)
+            data.betweenHoverAndDrop(files);
+        const Picture picture = pictureFromDrop(*mime);
         EXPECT_EQ(picture != nullptr, data.picture.has_value());
         if (picture && data.picture) {
             EXPECT_EQ(picture->size(), *data.picture);
         }
+    }
+}
+
+// Every picture of the program is a picture a user might drag back in: as a file, and as bytes
+// under its own type where the boxes take that type.
+TEST(PictureFromDrop, EveryPictureOfTheCatalogueIsTakenAsAFileAndAsItsBytes)
+{
+    QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    const QDir pictures(":/pictures");
+    ASSERT_EQ(pictures.entryList().size(), 19);
+    for (const QString& name : pictures.entryList()) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(pictures.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QSize size = QImage::fromData(bytes).size();
+
+        const std::unique_ptr<QMimeData> asFile = withFile(files, name, bytes);
+        EXPECT_TRUE(canBecomePicture(*asFile));
+        const Picture fromFile = pictureFromDrop(*asFile);
+        ASSERT_NE(fromFile, nullptr);
+        EXPECT_EQ(fromFile->size(), size);
+
+        const QString suffix = QFileInfo(name).suffix();
+        if (suffix == "ico")
+            continue;
+        const std::unique_ptr<QMimeData> asBytes =
+            withFormat(suffix == "jpg" ? QString("image/jpeg") : "image/" + suffix, bytes);
+        EXPECT_TRUE(canBecomePicture(*asBytes));
+        const Picture fromBytes = pictureFromDrop(*asBytes);
+        ASSERT_NE(fromBytes, nullptr);
+        EXPECT_EQ(fromBytes->size(), size);
     }
 }
 
@@ -115,15 +266,34 @@ protected:
         ASSERT_TRUE(files.isValid());
     }
 
-    // As the platform delivers a drag from another program: it enters the widget, then drops.
-    void dropFromOutside(const QString& box, const QMimeData& data)
+    // What the drag from another program is told at each step.
+    struct Answers {
+        bool enter = false;
+        bool move = false;
+        bool drop = false;
+    };
+
+    // As the platform delivers a drag from another program: it enters the box, moves over it and
+    // is released. Only a box that took the drag while it hovered is given the drop; the drop is
+    // sent anyway, to show that refused data changes nothing even then.
+    Answers dragFromOutside(const QString& box, const QMimeData& data,
+                            const std::function<void()>& betweenHoverAndDrop = {})
     {
         QWidget& target = widget(FormId::love1, box);
-        const QPointF at = target.rect().center();
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        const QPoint at = target.rect().center();
+        Answers answers;
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&target, &enter);
+        answers.enter = enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
+        QDragMoveEvent move(at + QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &move);
+        answers.move = move.isAccepted() && move.dropAction() == Qt::CopyAction;
+        if (betweenHoverAndDrop)
+            betweenHoverAndDrop();
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&target, &drop);
+        answers.drop = drop.isAccepted();
+        return answers;
     }
 
     Picture pictureIn(const QString& name) { return pictureOf(control(FormId::love1, name)); }
@@ -138,7 +308,7 @@ protected:
     QTemporaryDir files;
 };
 
-TEST_F(ExternalDrops, GoodDataOnlyReplacesTheBoxPictureAndBadDataChangesNothing)
+TEST_F(ExternalDrops, TheDragIsToldWhatTheDropWillDoAndBadDataChangesNothing)
 {
     const QStringList scoreOne{"sound bubbles.wav", "message Keep trying....."};
     for (const DataCase& data : dataCases) {
@@ -151,8 +321,15 @@ TEST_F(ExternalDrops, GoodDataOnlyReplacesTheBoxPictureAndBadDataChangesNothing)
         const Picture blank = pictureIn("box3");
         services.trace.clear();
 
-        dropFromOutside("box3", *data.make(files));
+        const std::unique_ptr<QMimeData> mime = data.make(files);
+        const Answers answers = dragFromOutside("box3", *mime, [&] {
+            if (data.betweenHoverAndDrop)
+                data.betweenHoverAndDrop(files);
+        });
 
+        EXPECT_EQ(answers.enter, data.hoverTakes);
+        EXPECT_EQ(answers.move, data.hoverTakes);
+        EXPECT_EQ(answers.drop, data.picture.has_value());
         EXPECT_TRUE(services.trace.isEmpty());
         if (data.picture) {
             ASSERT_TRUE(pictureIn("box3"));
@@ -167,10 +344,23 @@ TEST_F(ExternalDrops, GoodDataOnlyReplacesTheBoxPictureAndBadDataChangesNothing)
     }
 }
 
+TEST_F(ExternalDrops, EachVisitIsJudgedAfresh)
+{
+    // The same file refused while it is no picture, then taken once it has become one.
+    const QUrl url = writeFile(files, "later.png", "not yet");
+    const std::unique_ptr<QMimeData> data = withUrls({url});
+    EXPECT_FALSE(dragFromOutside("box2", *data).enter);
+    writeFile(files, "later.png", pngBytes({12, 13}));
+    const Answers answers = dragFromOutside("box2", *data);
+    EXPECT_TRUE(answers.enter);
+    EXPECT_TRUE(answers.drop);
+    EXPECT_EQ(pictureIn("box2")->size(), QSize(12, 13));
+}
+
 TEST_F(ExternalDrops, ADroppedInPictureNeverCountsAsASource)
 {
     const Picture blank = pictureIn("box1");
-    dropFromOutside("box1", *withFile(files, "look-alike.png", pngBytes({65, 73})));
+    dragFromOutside("box1", *withFile(files, "look-alike.png", pngBytes({65, 73})));
     const Picture foreign = pictureIn("box1");
     ASSERT_FALSE(samePicture(foreign, blank));
     drag(FormId::love1, "box1", "box1");

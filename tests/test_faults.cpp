@@ -2,8 +2,10 @@
 // server, close requests on pages that have no close box, input while a message box is up, and
 // pictures from other programs that are too large or broken.
 
+#include "app/PlayableWav.h"
 #include "app/QtServices.h"
 #include "support/ProgramFixture.h"
+#include "ui/DroppedPicture.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -192,11 +194,11 @@ TEST_F(SoundCues, OnlyCompleteUncompressedWavFilesCountAsPlayable)
         SCOPED_TRACE(sound.what);
         const QString path = folder.filePath("think.wav");
         sound.make(path);
-        EXPECT_EQ(QtServices::isPlayableWav(path), sound.playable);
+        EXPECT_EQ(isPlayableWav(path), sound.playable);
         QFile::remove(path);
         QDir().rmdir(path);
     }
-    EXPECT_TRUE(QtServices::isPlayableWav(folder.filePath("bubbles.wav")));
+    EXPECT_TRUE(isPlayableWav(folder.filePath("bubbles.wav")));
 }
 
 TEST_F(SoundCues, EveryBrokenFileReturnsAtOnceAndTheNextCueStillPlays)
@@ -236,7 +238,7 @@ TEST_F(SoundCues, AFailedEffectIsNotReused)
 {
     // Passes the file check, but Qt's decoder refuses 16-bit float samples.
     withBytes(wav({.format = 3}))(folder.filePath("think.wav"));
-    ASSERT_TRUE(QtServices::isPlayableWav(folder.filePath("think.wav")));
+    ASSERT_TRUE(isPlayableWav(folder.filePath("think.wav")));
     EXPECT_TRUE(startsWithinTheTurn("think.wav"));
     QSoundEffect* failed = settledEffect();
     ASSERT_NE(failed, nullptr);
@@ -584,6 +586,7 @@ TEST_F(ForeignDrops, HugeBrokenOrEndlessDataIsRefusedAndNothingChanges)
     for (const ForeignData& data : refusedData) {
         SCOPED_TRACE(data.what);
         const std::unique_ptr<QMimeData> mime = data.make(files);
+        EXPECT_FALSE(canBecomePicture(*mime));
         EXPECT_EQ(pictureFromDrop(*mime), nullptr);
 
         const Picture before = pictureOf(control(FormId::love1, "box2"));

@@ -1,16 +1,14 @@
 #include "ui/Controls.h"
 
+#include "ui/DroppedPicture.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QBuffer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QUrl>
 
 #include <cmath>
 
@@ -167,16 +165,6 @@ QAccessibleInterface* pictureAccessible(const QString&, QObject* object)
 {
     auto* holder = qobject_cast<PictureHolder*>(object);
     return holder ? new PictureAccessible(holder) : nullptr;
-}
-
-// The raw image types decoded from a drop, in order of preference.
-QStringList droppableImageFormats(const QMimeData& data)
-{
-    QStringList formats;
-    for (const char* format : {"image/png", "image/jpeg", "image/bmp", "image/gif"})
-        if (data.hasFormat(QLatin1String(format)))
-            formats << QLatin1String(format);
-    return formats;
 }
 
 }  // namespace
@@ -387,21 +375,33 @@ void PictureBoxControl::mouseReleaseEvent(QMouseEvent* event)
 
 void PictureBoxControl::dragEnterEvent(QDragEnterEvent* event)
 {
-    // Whether the data really is a picture shows only on the drop, when it is decoded.
-    const QMimeData* data = event->mimeData();
-    if (data && (data->hasImage() || data->hasUrls() || !droppableImageFormats(*data).isEmpty()))
-        event->acceptProposedAction();
+    // Decided once per visit from the headers, so the pointer promises only drops that can succeed.
+    takesHoveringData_ = event->mimeData() && canBecomePicture(*event->mimeData());
+    answerHover(*event);
+}
+
+void PictureBoxControl::dragMoveEvent(QDragMoveEvent* event) { answerHover(*event); }
+
+void PictureBoxControl::answerHover(QDragMoveEvent& event) const
+{
+    if (takesHoveringData_)
+        event.acceptProposedAction();
+    else
+        event.ignore();
 }
 
 void PictureBoxControl::dropEvent(QDropEvent* event)
 {
-    // Only the picture changes: no handler runs for a drop from another program.
-    if (!event->mimeData())
+    // Only the picture changes: no handler runs for a drop from another program. The data may have
+    // changed since it hovered (a file removed), so it is read afresh; a refusal changes nothing.
+    takesHoveringData_ = false;
+    Picture picture = event->mimeData() ? pictureFromDrop(*event->mimeData()) : nullptr;
+    if (!picture) {
+        event->ignore();
         return;
-    if (Picture picture = pictureFromDrop(*event->mimeData())) {
-        setPicture(std::move(picture));
-        event->acceptProposedAction();
     }
+    setPicture(std::move(picture));
+    event->acceptProposedAction();
 }
 
 ImageControl::ImageControl(const ControlTemplate& row, ControlHost& host, QWidget* parent)
@@ -435,53 +435,6 @@ Picture pictureOf(const Control& control)
     if (auto* holder = dynamic_cast<const PictureHolder*>(&control))
         return holder->picture();
     return {};
-}
-
-namespace {
-
-QImage decodeBounded(QImageReader& reader)
-{
-    const QSize size = reader.size();
-    const int limit = PictureBoxControl::maxDroppedSide;
-    if (!size.isValid() || size.width() > limit || size.height() > limit)
-        return {};
-    return reader.read();
-}
-
-}  // namespace
-
-Picture pictureFromDrop(const QMimeData& data)
-{
-    QImage image;
-    for (const QString& format : droppableImageFormats(data)) {
-        QByteArray bytes = data.data(format);
-        QBuffer buffer(&bytes);
-        QImageReader reader(&buffer);
-        image = decodeBounded(reader);
-        if (!image.isNull())
-            break;
-    }
-    if (image.isNull() && data.hasUrls()) {
-        for (const QUrl& url : data.urls()) {
-            if (!url.isLocalFile() || !QFileInfo(url.toLocalFile()).isFile())
-                continue;
-            QImageReader reader(url.toLocalFile());
-            image = decodeBounded(reader);
-            if (!image.isNull())
-                break;
-        }
-    }
-    // Qt decodes a platform's image in full before anyone can look at its size: only when the
-    // raw bytes were not offered, which the size check above reads first.
-    if (image.isNull() && data.hasImage() && droppableImageFormats(data).isEmpty()) {
-        const auto limit = PictureBoxControl::maxDroppedSide;
-        image = qvariant_cast<QImage>(data.imageData());
-        if (image.width() > limit || image.height() > limit)
-            image = {};
-    }
-    if (image.isNull())
-        return {};
-    return std::make_shared<const QPixmap>(QPixmap::fromImage(image));
 }
 
 }  // namespace vz

@@ -13,8 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-class QMimeData;
-
 namespace vz {
 
 class Control;
@@ -132,19 +130,21 @@ public:
     // Child controls sit here: placed from the inside of the border and clipped to it.
     QWidget& inside();
 
-    // Pictures dragged in from other programs: larger ones are refused.
-    static constexpr int maxDroppedSide = 4096;
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Pictures dragged in from other programs (ui/DroppedPicture.h).
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void answerHover(QDragMoveEvent& event) const;
+
     bool dragging_ = false;
+    bool takesHoveringData_ = false;  // whether the data over the box can become a picture
     QWidget* inside_ = nullptr;
 };
 
@@ -163,10 +163,6 @@ private:
 
 // The picture that a control holds, if it is a picture box or an image; null otherwise.
 Picture pictureOf(const Control& control);
-
-// A picture dragged in from another program: image data or a local image file. Null when the
-// data is no image, does not decode, or would decode larger than maxDroppedSide on a side.
-Picture pictureFromDrop(const QMimeData& data);
 
 QColor qColor(const Colour& colour);
 QFont qFont(const Font& font);  // sizes in 96-dpi pixels, whatever the screen

@@ -1,0 +1,110 @@
+#include "FuzzInputs.h"
+
+#include "ui/DroppedPicture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeData>
+#include <QUrl>
+
+#include <sys/stat.h>
+
+namespace vz::fuzz {
+namespace {
+
+constexpr const char* rawTypes[] = {"image/png", "image/jpeg", "image/bmp", "image/gif", "application/x-qt-image",
+                                    "text/plain"};
+constexpr int imageTypeBits = 0x0F;  // the types whose bytes may become a picture
+constexpr int pictureObjectBit = 0x40;
+
+// Picture objects are already decoded: only their size matters, so a few sizes at the edges do.
+const QSize objectSizes[] = {{}, {0, 3}, {1, 1}, {4096, 1}, {1, 4096}, {4097, 1}, {1, 4097}};
+
+enum UrlBit { pipeUrl = 1, folderUrl = 2, missingUrl = 4, remoteUrl = 8, otherHostUrl = 16, scratchUrl = 32 };
+constexpr int vanishBit = 64;
+
+constexpr const char* suffixes[] = {".png", ".jpg", ".bmp", ".gif", ".ico", ".txt", ".wav", ""};
+
+// The pipe and the folder stay from one input to the next; nobody ever writes to the pipe.
+void prepareFixtures(const QDir& scratch)
+{
+    const QString pipe = scratch.filePath("pipe.png");
+    if (!QFileInfo::exists(pipe))
+        ::mkfifo(QFile::encodeName(pipe).constData(), 0600);
+    scratch.mkpath("folder.png");
+}
+
+}  // namespace
+
+QString checkDrop(const QByteArray& input, const QString& scratchPath)
+{
+    if (input.size() < 3)
+        return {};
+    const QDir scratch(scratchPath);
+    prepareFixtures(scratch);
+    const int types = static_cast<quint8>(input[0]);
+    const int urls = static_cast<quint8>(input[1]);
+    const QString file = scratch.filePath(QStringLiteral("drop") + QLatin1String(suffixes[input[2] & 7]));
+    const QByteArray payload = input.mid(3);
+
+    QMimeData data;
+    for (int bit = 0; bit < int(std::size(rawTypes)); ++bit)
+        if (types & (1 << bit))
+            data.setData(QLatin1String(rawTypes[bit]), payload);
+    QSize objectSize;
+    if (types & pictureObjectBit) {
+        objectSize = objectSizes[(payload.isEmpty() ? 0 : quint8(payload[0])) % std::size(objectSizes)];
+        data.setImageData(objectSize.isValid() ? QImage(objectSize, QImage::Format_Mono) : QImage());
+    }
+    QList<QUrl> list;
+    if (urls & pipeUrl)
+        list << QUrl::fromLocalFile(scratch.filePath("pipe.png"));
+    if (urls & folderUrl)
+        list << QUrl::fromLocalFile(scratch.filePath("folder.png"));
+    if (urls & missingUrl)
+        list << QUrl::fromLocalFile(scratch.filePath("missing.png"));
+    if (urls & remoteUrl)
+        list << QUrl(QStringLiteral("http://example.com/drop.png"));
+    if (urls & otherHostUrl) {
+        QUrl elsewhere = QUrl::fromLocalFile(file);
+        elsewhere.setHost(QStringLiteral("elsewhere.example.com"));
+        list << elsewhere;
+    }
+    QFile::remove(file);
+    if (urls & (scratchUrl | otherHostUrl)) {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(payload) != payload.size())
+            return QStringLiteral("could not write the scratch file");
+    }
+    if (urls & scratchUrl)
+        list << QUrl::fromLocalFile(file);
+    if (!list.isEmpty())
+        data.setUrls(list);
+
+    const bool hoverTakes = canBecomePicture(data);
+    const bool fileStays = (urls & scratchUrl) && !(urls & vanishBit);
+    if (!fileStays)
+        QFile::remove(file);
+    const Picture picture = pictureFromDrop(data);
+
+    if (picture && !hoverTakes)
+        return QStringLiteral("the drop took a picture that the hover refused");
+    if (picture && (picture->isNull() || picture->width() > maxDroppedSide || picture->height() > maxDroppedSide))
+        return QStringLiteral("the drop took a picture of %1 x %2").arg(picture->width()).arg(picture->height());
+    const bool objectServes = !objectSize.isEmpty() && objectSize.width() <= maxDroppedSide &&
+                              objectSize.height() <= maxDroppedSide;
+    if (objectServes && !picture)
+        return QStringLiteral("the drop refused a picture object of %1 x %2")
+            .arg(objectSize.width())
+            .arg(objectSize.height());
+    const bool besidesTheFileMayServe = (types & imageTypeBits) != 0 || objectServes;
+    if (!besidesTheFileMayServe && (urls & scratchUrl) == 0 && hoverTakes)
+        return QStringLiteral("the hover took data that holds no picture");
+    if (!besidesTheFileMayServe && !fileStays && picture)
+        return QStringLiteral("the drop took a picture from nothing that holds one");
+    return {};
+}
+
+}  // namespace vz::fuzz

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -94,7 +95,10 @@ protected:
     void fitToPicture();  // control = picture plus border, top-left corner kept
 
 private:
+    const QImage& stretched(QSize size);
+
     Picture picture_;
+    QImage stretched_;  // the picture scaled to the inside, when stretched
 };
 
 class PictureBoxControl : public PictureHolder {

@@ -3,16 +3,16 @@
 #include "app/Services.h"
 
 #include <QObject>
-#include <QPointer>
-
-class QSoundEffect;
 
 namespace vz {
 
-// The real services: QMessageBox, Qt Multimedia, the override cursor and the event loop.
+class SoundPlayer;
+
+// The real services: QMessageBox, the sound plugin, the override cursor and the event loop.
 class QtServices : public QObject, public Services {
 public:
-    QtServices();
+    // The sound plugin is looked for at `soundPlugin`; by default where the program is installed.
+    explicit QtServices(QString soundPlugin = installedSoundPlugin());
     ~QtServices() override;
 
     void showMessage(const QString& text) override;
@@ -20,12 +20,24 @@ public:
     void setBusyPointer(bool on) override;
     void endEventLoop() override;
 
+    // Loads the sound plugin now, if that was not done yet, so that the first cue need not wait.
+    void loadSoundOutput();
+
+    // The sound plugin next to the program, or where the program's install puts it.
+    static QString installedSoundPlugin();
+
     // Whether a file looks like a WAV file that can be played: RIFF/WAVE with PCM or float
     // samples and some sound data. Anything else gets the alert sound instead.
     static bool isPlayableWav(const QString& path);
 
+protected:
+    // The desktop's alert sound, for a cue that cannot be played.
+    virtual void alert();
+
 private:
-    QPointer<QSoundEffect> playing_;
+    QString soundPlugin_;
+    bool soundOutputLoaded_ = false;
+    SoundPlayer* player_ = nullptr;  // owned as a child; null when the plugin could not be loaded
     bool busy_ = false;
 };
 

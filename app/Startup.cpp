@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
-#include <utility>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace vz {
 
@@ -34,6 +37,27 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
     std::_Exit(EXIT_FAILURE);
 }
 
+// Runs a task once the first window of the program has been painted, so that the task delays
+// nothing the user waits to see.
+class AfterFirstPaint : public QObject {
+public:
+    explicit AfterFirstPaint(std::function<void()> task) : task_(std::move(task)) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && target->isWidgetType() && static_cast<QWidget*>(target)->isWindow()) {
+            qApp->removeEventFilter(this);
+            // Queued: the painted window is flushed to the screen first.
+            QTimer::singleShot(0, this, task_);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> task_;
+};
+
 }  // namespace
 
 int runProgram(int argc, char** argv)
@@ -57,6 +81,7 @@ int runProgram(int argc, char** argv)
     {
         QtServices services;
         FormRegistry registry(services, allForms());
+        const AfterFirstPaint soundOutput([&services] { services.loadSoundOutput(); });
         registry.start();
         status = QApplication::exec();
     }

@@ -1,11 +1,13 @@
 #include "ui/PictureCatalogue.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
 
 #include <array>
+#include <memory>
 
 namespace vz {
 
@@ -79,6 +81,15 @@ QImage inPaintingFormat(QImage image)
     return image;
 }
 
+// A reader for a catalogue file of a known format. Asked to guess, Qt would load and ask every
+// image format plugin on the machine before it reads the first file.
+std::unique_ptr<QImageReader> readerFor(const QString& path)
+{
+    auto reader = std::make_unique<QImageReader>(path, QFileInfo(path).suffix().toLatin1());
+    reader->setAutoDetectImageFormat(false);
+    return reader;
+}
+
 // Each picture is decoded once per run, into the form the screen paints from, so that every later
 // pixmap made from it shares its pixels instead of converting them again.
 const QImage& decoded(const QString& key, const QString& path)
@@ -86,8 +97,7 @@ const QImage& decoded(const QString& key, const QString& path)
     static QHash<QString, QImage> images;
     auto found = images.find(key);
     if (found == images.end()) {
-        QImageReader reader(path);
-        found = images.insert(key, inPaintingFormat(reader.read()));
+        found = images.insert(key, inPaintingFormat(readerFor(path)->read()));
     }
     return *found;
 }
@@ -114,13 +124,13 @@ QIcon PictureCatalogue::icon(const QString& key)
     auto found = decodedIcons.find(key);
     if (found == decodedIcons.end()) {
         QList<QImage> images;
-        QImageReader reader(path);
+        const auto reader = readerFor(path);
         do {
-            const QImage image = reader.read();
+            const QImage image = reader->read();
             if (image.isNull())
                 break;
             images.append(inPaintingFormat(image));
-        } while (reader.jumpToNextImage());
+        } while (reader->jumpToNextImage());
         found = decodedIcons.insert(key, images);
     }
     for (const QImage& image : *found)

@@ -18,6 +18,19 @@ const Look box{.border = Border::None,
 const Look symbol{.draggable = true};
 const Look button{.back = buttonFace};
 
+// How to play without dragging, as the pointer rests on a symbol or a box.
+const QString symbolTip =
+    QStringLiteral("Click or press Space to pick up this symbol, then click a box to put it there.");
+const QString boxTip = QStringLiteral("Click or press Space here to put down the symbol you picked up.");
+
+// What the strip and the symbols show, told in words: where the X end and the Y end of each bar
+// lie, which is all the puzzle asks one to see.
+const QString stripInWords = QStringLiteral(
+    "A row of nine places, each for a bar with an X at one end and a Y at the other. Place 1: the bar lies "
+    "level, X at the left, Y at the right. Place 7: the bar stands upright, Y at the top, X at the bottom. "
+    "Place 9: level, X at the left, Y at the right. Places 2 to 6 are boxes 1 to 5, and place 8 is box 6.");
+const QString leaning = QStringLiteral("The bar leans at 45 degrees: ");
+
 struct Answer {
     const char* box;
     const char* expectedSymbol;
@@ -80,25 +93,31 @@ const FormTemplate& love1::formTemplate() const
              {.border = Border::Single, .stretch = true}, {"Image1_Click"}, {},
              "Question mark: check your progress"},
             {"box2", ControlKind::PictureBox, "BlankBox", {1920, 3960}, {840, 900}, box, {"box2_DragDrop"}, {},
-             "Box 2"},
+             "Box 2", "empty", "", boxTip},
             {"box3", ControlKind::PictureBox, "BlankBox", {2760, 3960}, {840, 900}, box, {"box3_DragDrop"}, {},
-             "Box 3"},
+             "Box 3", "empty", "", boxTip},
             {"box4", ControlKind::PictureBox, "BlankBox", {3720, 3960}, {840, 900}, box, {"box4_DragDrop"}, {},
-             "Box 4"},
+             "Box 4", "empty", "", boxTip},
             {"box5", ControlKind::PictureBox, "BlankBox", {4680, 3960}, {840, 900}, box, {"box5_DragDrop"}, {},
-             "Box 5"},
+             "Box 5", "empty", "", boxTip},
             {"box6", ControlKind::PictureBox, "BlankBox", {6360, 3960}, {840, 900}, box, {"box6_DragDrop"}, {},
-             "Box 6"},
+             "Box 6", "empty", "", boxTip},
             {"Picture1", ControlKind::PictureBox, "love1.Picture1", {120, 3720}, {8055, 1695}, {}, {}, {},
-             "Strip of the sequence puzzle"},
+             "Strip of the sequence puzzle", "", stripInWords},
             {"box1", ControlKind::PictureBox, "BlankBox", {840, 240}, {840, 900}, box, {"box1_DragDrop"},
-             "Picture1", "Box 1"},
-            {"seq1", ControlKind::PictureBox, "love1.seq1", {120, 5520}, {675, 1095}, symbol, {}, {}, "Symbol 1"},
-            {"seq2", ControlKind::PictureBox, "love1.seq2", {1440, 5520}, {915, 1095}, symbol, {}, {}, "Symbol 2"},
-            {"seq3", ControlKind::PictureBox, "love1.seq3", {2880, 5520}, {915, 1095}, symbol, {}, {}, "Symbol 3"},
-            {"seq4", ControlKind::PictureBox, "love1.seq4", {4080, 5520}, {915, 1095}, symbol, {}, {}, "Symbol 4"},
-            {"seq5", ControlKind::PictureBox, "love1.seq5", {5400, 5760}, {1035, 615}, symbol, {}, {}, "Symbol 5"},
-            {"seq6", ControlKind::PictureBox, "love1.seq6", {7080, 5520}, {1035, 1095}, symbol, {}, {}, "Symbol 6"},
+             "Picture1", "Box 1", "empty", "", boxTip},
+            {"seq1", ControlKind::PictureBox, "love1.seq1", {120, 5520}, {675, 1095}, symbol, {}, {}, "Symbol 1",
+             "symbol 1", "The bar stands upright: X at the top, Y at the bottom.", symbolTip},
+            {"seq2", ControlKind::PictureBox, "love1.seq2", {1440, 5520}, {915, 1095}, symbol, {}, {}, "Symbol 2",
+             "symbol 2", leaning + "X at the upper right, Y at the lower left.", symbolTip},
+            {"seq3", ControlKind::PictureBox, "love1.seq3", {2880, 5520}, {915, 1095}, symbol, {}, {}, "Symbol 3",
+             "symbol 3", leaning + "X at the lower left, Y at the upper right.", symbolTip},
+            {"seq4", ControlKind::PictureBox, "love1.seq4", {4080, 5520}, {915, 1095}, symbol, {}, {}, "Symbol 4",
+             "symbol 4", leaning + "X at the lower right, Y at the upper left.", symbolTip},
+            {"seq5", ControlKind::PictureBox, "love1.seq5", {5400, 5760}, {1035, 615}, symbol, {}, {}, "Symbol 5",
+             "symbol 5", "The bar lies level: X at the right, Y at the left.", symbolTip},
+            {"seq6", ControlKind::PictureBox, "love1.seq6", {7080, 5520}, {1035, 1095}, symbol, {}, {}, "Symbol 6",
+             "symbol 6", leaning + "X at the upper left, Y at the lower right.", symbolTip},
             {"Command1", ControlKind::CommandButton, "<--  Back", {120, 6725}, {1404, 324}, button,
              {"Command1_Click"}},
             {"quits", ControlKind::CommandButton, "Exit Program", {3720, 6725}, {1332, 336}, button,

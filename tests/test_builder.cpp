@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
+#include <tuple>
+
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -209,13 +212,13 @@ TEST_F(Builder, FocusStartsAtTheFirstControlOfTheOrderAndTabFollowsIt)
 {
     EXPECT_EQ(window->focusWidget(), &w("second"));
     QStringList visited;
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < 5; ++step) {
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
         visited << window->focusWidget()->objectName();
     }
-    EXPECT_EQ(visited, (QStringList{"boxA", "first", "third", "second"}));
+    EXPECT_EQ(visited, (QStringList{"boxA", "first", "third", "stretched", "second"}));
     QTest::keyClick(window->focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(window->focusWidget(), &w("third"));
+    EXPECT_EQ(window->focusWidget(), &w("stretched"));
 }
 
 TEST_F(Builder, EnterSpaceAndEscFollowTheFormsKeyboardRules)
@@ -271,6 +274,102 @@ TEST_F(Builder, PressingADraggableBoxIsNoClickAndAStretchedImageClicks)
     QTest::mouseClick(&w("stretched"), Qt::LeftButton);
     EXPECT_EQ(events, (std::vector<Event>{{"boxA", "DragDrop", window->control("boxA")},
                                           {"stretched", "Click", nullptr}}));
+}
+
+// A page with pictures to pick up (draggable, no drop handler), boxes that take drops, a
+// clickable picture outside the focus order, and Default and Cancel buttons.
+FormTemplate pickingForm()
+{
+    const Look draggable{.draggable = true};
+    return {
+        .name = "picking",
+        .window = {.caption = "Picking", .size = {9000, 6000}},
+        .controls = {
+            {"pieceA", ControlKind::PictureBox, "red40x30", {150, 3000}, {900, 900}, draggable, {}},
+            {"pieceB", ControlKind::PictureBox, "red40x30", {1500, 3000}, {900, 900}, draggable, {}},
+            {"slotA", ControlKind::PictureBox, "blue40x30", {150, 150}, {900, 900}, draggable, {"slotA_DragDrop"}},
+            {"slotB", ControlKind::PictureBox, "blue40x30", {1500, 150}, {900, 900}, draggable, {"slotB_DragDrop"}},
+            {"picture", ControlKind::Image, "green20x20", {6000, 150}, {900, 900}, {}, {"picture_Click"}},
+            {"ok", ControlKind::CommandButton, "OK", {150, 5000}, {1500, 450}, {.isDefault = true}, {"ok_Click"}},
+            {"cancel", ControlKind::CommandButton, "Cancel", {1800, 5000}, {1500, 450}, {.isCancel = true},
+             {"cancel_Click"}},
+        },
+        .focusOrder = {"ok", "cancel", "pieceA", "pieceB", "slotA", "slotB"},
+    };
+}
+
+class Picking : public Builder {
+protected:
+    void SetUp() override
+    {
+        form = pickingForm();
+        Builder::SetUp();
+    }
+    void key(const char* on, Qt::Key key)
+    {
+        w(on).setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&w(on), key);
+    }
+    void clickOn(const char* name)
+    {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centreOf(name));
+    }
+    QString held() { return window->held() ? window->held()->name() : QString(); }
+};
+
+TEST_F(Picking, PropertiesDecideWhatClicksAndKeysDo)
+{
+    Control* pieceA = window->control("pieceA");
+    Control* slotA = window->control("slotA");
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<Event> raised;
+        QString heldAfter;
+    };
+    const Case cases[] = {
+        {"a click on a piece raises its own drop and picks it up", [&] { clickOn("pieceA"); },
+         {{"pieceA", "DragDrop", pieceA}}, "pieceA"},
+        {"a click on a slot puts it down there", [&] { clickOn("slotA"); }, {{"slotA", "DragDrop", pieceA}}, ""},
+        {"Space picks up a slot too", [&] { key("slotA", Qt::Key_Space); }, {}, "slotA"},
+        {"and on itself drops it on itself", [&] { key("slotA", Qt::Key_Space); }, {{"slotA", "DragDrop", slotA}}, ""},
+        {"Enter is the Default button's, with one", [&] { key("pieceA", Qt::Key_Return); },
+         {{"ok", "Click", nullptr}}, ""},
+        {"Esc puts back and is not the Cancel button",
+         [&] {
+             key("pieceB", Qt::Key_Space);
+             key("pieceB", Qt::Key_Escape);
+         },
+         {}, ""},
+        {"Esc with nothing held is", [&] { key("pieceB", Qt::Key_Escape); }, {{"cancel", "Click", nullptr}}, ""},
+        {"a clickable picture answers Space", [&] { key("picture", Qt::Key_Space); }, {{"picture", "Click", nullptr}},
+         ""},
+        {"and Enter, before the Default button", [&] { key("picture", Qt::Key_Enter); },
+         {{"picture", "Click", nullptr}}, ""},
+        {"and ends a hold", [&] { key("pieceA", Qt::Key_Space); clickOn("picture"); },
+         {{"picture", "Click", nullptr}}, ""},
+        {"a button ends a hold", [&] { key("pieceA", Qt::Key_Space); clickOn("ok"); }, {{"ok", "Click", nullptr}}, ""},
+        {"so does hiding the window", [&] { key("pieceA", Qt::Key_Space); window->hide(); window->showAsTemplate(); },
+         {}, ""},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        c.act();
+        EXPECT_EQ(events, c.raised) << c.what;
+        EXPECT_EQ(held(), c.heldAfter) << c.what;
+    }
+}
+
+TEST_F(Picking, ArrowsKeepToTheirRowsAndFindTheNearestAcross)
+{
+    const std::tuple<const char*, Qt::Key, const char*> ways[] = {
+        {"pieceA", Qt::Key_Right, "pieceB"}, {"pieceB", Qt::Key_Right, "pieceB"}, {"pieceB", Qt::Key_Up, "slotB"},
+        {"slotA", Qt::Key_Down, "pieceA"},   {"slotA", Qt::Key_Up, "slotA"},      {"ok", Qt::Key_Right, "cancel"},
+    };
+    for (const auto& [from, arrow, to] : ways) {
+        key(from, arrow);
+        EXPECT_EQ(window->focusWidget(), &w(to)) << from << " " << arrow;
+    }
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 // A random walk over everything a person can do on the visible forms, on the real widgets, with
 // the model of the program beside it: after every step both must agree on the forms, the counters
-// as the grading shows them, the answer selector, the boxes of the puzzle, the focus and the
-// calls of the services. A disagreement is reported with its seed and the shortest list of
-// actions that still shows it.
+// as the grading shows them, the answer selector, the boxes of the puzzle and what a screen
+// reader hears of them, the focus, the picture picked up and the calls of the services. A
+// disagreement is reported with its seed and the shortest list of actions that still shows it.
 //
 // VZ_WALK_STEPS sets the number of steps (5000 by default) and VZ_WALK_SEED the seed.
 
 #include "model/ProgramModel.h"
 #include "support/ProgramFixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
@@ -55,6 +56,8 @@ struct Figures {
     int riverAnswers = 0;
     int riddleAnswers = 0;
     int highestScore = 0;
+    int pickUps = 0;
+    int putDowns = 0;
 };
 
 struct Outcome {
@@ -75,6 +78,7 @@ protected:
         SetUp();
         settle();
         model = ProgramModel();
+        seenPickUps = seenPutDowns = 0;
         windows = {};
         windowBuilds = {};
         firstPictures.clear();
@@ -251,15 +255,25 @@ private:
         const FormId form = pick(random, visible);
         const model::Layout& layout = layoutOf(form);
 
+        // With a picture picked up, as often as not the next click puts it down or picks another.
+        if (!model.form(form).held.isEmpty() && std::uniform_real_distribution<>(0, 1)(random) < 0.5) {
+            const bool onABox = std::uniform_real_distribution<>(0, 1)(random) < 0.8;
+            return Action::click(form, pick(random, onABox ? boxes : symbols));
+        }
+
         enum Choice { Click, Drag, Press, Close };
         std::vector<Choice> choices{Click, Click, Click, Click, Click, Press, Press, Close};
-        if (!layout.draggable.isEmpty())
+        if (!layout.draggable.isEmpty()) {
             choices.insert(choices.end(), 8, Drag);
+            choices.insert(choices.end(), 4, Press);  // the keyboard's way of dragging
+        }
         switch (pick(random, choices)) {
         case Click: {
             QStringList clickable = layout.buttons + layout.images + layout.pictureBoxes;
-            if (form == FormId::love1)
+            if (form == FormId::love1) {
                 clickable << "Image1" << "Image1" << "Image1";  // the check is the heart of the puzzle
+                clickable << model::ground << "Title2";          // where a click puts back a picture
+            }
             return Action::click(form, pick(random, clickable));
         }
         case Drag: {
@@ -267,10 +281,15 @@ private:
             const QStringList& targets = where < 0.6 ? boxes : where < 0.8 ? symbols : otherDropSpots;
             return Action::drag(form, pick(random, layout.draggable), pick(random, targets));
         }
-        case Press:
-            return Action::press(
-                form, pick(random, std::vector<Key>{Key::Tab, Key::Tab, Key::Tab, Key::ShiftTab, Key::Enter,
-                                                    Key::Enter, Key::Space, Key::Space, Key::Esc}));
+        case Press: {
+            std::vector<Key> keys{Key::Tab, Key::Tab, Key::Tab, Key::ShiftTab, Key::Enter,
+                                  Key::Enter, Key::Space, Key::Space, Key::Esc};
+            // The arrows matter where pictures can be picked up; elsewhere they only walk the buttons.
+            const int arrows = layout.draggable.isEmpty() ? 1 : 3;
+            for (int each = 0; each < arrows; ++each)
+                keys.insert(keys.end(), {Key::Left, Key::Right, Key::Up, Key::Down});
+            return Action::press(form, pick(random, keys));
+        }
         case Close: return Action::close(form);
         }
         return Action::close(form);
@@ -319,6 +338,10 @@ private:
             case Key::Enter: press(action.form, Qt::Key_Return); break;
             case Key::Space: press(action.form, Qt::Key_Space); break;
             case Key::Esc: press(action.form, Qt::Key_Escape); break;
+            case Key::Left: press(action.form, Qt::Key_Left); break;
+            case Key::Right: press(action.form, Qt::Key_Right); break;
+            case Key::Up: press(action.form, Qt::Key_Up); break;
+            case Key::Down: press(action.form, Qt::Key_Down); break;
             }
             break;
         case Action::Kind::Close: {
@@ -344,6 +367,8 @@ private:
         figures.guessWarnings += int(calls.count("message  Are you just GUESSING??"));
         figures.solutionPages += int(calls.count("sound appl.wav"));
         figures.highestScore = std::max(figures.highestScore, model.dropScore());
+        figures.pickUps += model.pickUps() - std::exchange(seenPickUps, model.pickUps());
+        figures.putDowns += model.putDowns() - std::exchange(seenPutDowns, model.putDowns());
         if (model.form(FormId::score2).visible && model.form(FormId::score2).builds > seenAnswerBuilds) {
             seenAnswerBuilds = model.form(FormId::score2).builds;
             (model.answerShown() == 1 ? figures.riverAnswers : figures.riddleAnswers) += 1;
@@ -417,6 +442,10 @@ private:
         const QString focused = focus ? focus->objectName() : QStringLiteral("nothing");
         if (focused != expected.focus)
             return QStringLiteral("focus on %1, model %2").arg(focused, expected.focus);
+        const Control* held = form->window()->held();
+        const QString holds = held ? held->name() : QString();
+        if (holds != expected.held)
+            return QStringLiteral("holds '%1', model '%2'").arg(holds, expected.held);
         return {};
     }
 
@@ -461,7 +490,31 @@ private:
             const QString expected = symbols.contains(name) ? name : model.boxShows(name);
             if (shows != expected)
                 return QStringLiteral("%1 shows %2, model %3").arg(name, shows, expected);
+            if (QString why = spokenDisagreement(name); !why.isEmpty())
+                return why;
         }
+        return {};
+    }
+
+    // A screen reader hears a box by what it shows ("Box 2: symbol 5", "Box 2: empty"), and finds
+    // the picture picked up checked.
+    QString spokenDisagreement(const QString& name)
+    {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&widget(FormId::love1, name));
+        if (!node)
+            return name + " has no accessible interface";
+        if (boxes.contains(name)) {
+            const QString shows = model.boxShows(name);
+            const QString what =
+                boxes.contains(shows) ? QStringLiteral("empty") : QStringLiteral("symbol ") + shows.back();
+            const QString expected = QStringLiteral("Box %1: %2").arg(name.back()).arg(what);
+            const QString heard = node->text(QAccessible::Name);
+            if (heard != expected)
+                return QStringLiteral("%1 is read as '%2', model '%3'").arg(name, heard, expected);
+        }
+        const bool held = model.form(FormId::love1).held == name;
+        if (node->state().checked != held)
+            return QStringLiteral("%1 is read as %2checked").arg(name, held ? "not " : "");
         return {};
     }
 
@@ -483,6 +536,8 @@ private:
     std::map<QString, QPoint> firstPlaces;
     double patience = 1.0;
     int seenAnswerBuilds = 0;
+    int seenPickUps = 0;
+    int seenPutDowns = 0;
 };
 
 QString listed(const std::vector<Action>& actions)
@@ -508,9 +563,10 @@ TEST_F(RandomWalk, ProgramFollowsTheModelAtEveryStep)
                 static_cast<unsigned long long>(seed), taken.size(), seconds, figures.performed[Action::Kind::Click],
                 figures.performed[Action::Kind::Drag], figures.performed[Action::Kind::Key],
                 figures.performed[Action::Kind::Close], figures.undeliverable, figures.restarts);
-    std::printf("seen: %d guess warnings, %d solution pages, highest score %d, %d river and %d riddle answers\n",
+    std::printf("seen: %d guess warnings, %d solution pages, highest score %d, %d river and %d riddle answers; "
+                "%d pictures picked up, %d put down on a box\n",
                 figures.guessWarnings, figures.solutionPages, figures.highestScore, figures.riverAnswers,
-                figures.riddleAnswers);
+                figures.riddleAnswers, figures.pickUps, figures.putDowns);
     QString perForm;
     for (const auto& [form, count] : figures.onForm)
         perForm += QStringLiteral(" %1 %2").arg(nameOf(form)).arg(count);

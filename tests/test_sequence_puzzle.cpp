@@ -13,15 +13,6 @@
 namespace vz::test {
 namespace {
 
-const QStringList gradingMessages{
-    "Sorry! I think you can do better than that!",
-    "Keep trying.....",
-    " You are doing Better! Keep trying.....",
-    "You are close! Keep trying.....",
-    "You are getting closer...   THINK!",
-    "It should be simple now....",
-};
-
 const QStringList boxes{"box1", "box2", "box3", "box4", "box5", "box6"};
 const QStringList symbols{"seq1", "seq2", "seq3", "seq4", "seq5", "seq6"};
 
@@ -70,12 +61,7 @@ protected:
     {
         const QStringList before = services.trace;
         click(FormId::love1, "Image1");
-        const QStringList said = services.trace.mid(before.size());
-        if (said == QStringList{"sound appl.wav"})
-            return 6;
-        if (said.size() == 2 && said[0] == "sound bubbles.wav")
-            return gradingMessages.indexOf(said[1].mid(QStringLiteral("message ").size()));
-        return -1;
+        return scoreTold(services.trace.mid(before.size()));
     }
 };
 
@@ -97,7 +83,7 @@ TEST_F(SequencePuzzle, OpensBorderlessAndMaximizedWithItsTextsAndFocusOnExit)
 TEST_F(SequencePuzzle, TabWalksTheFocusOrderAndWrapsAround)
 {
     const QStringList order{"turn_page", "Command1", "Picture1", "seq1", "box1", "seq6", "box2", "box3",
-                            "box4", "box5", "box6", "seq2", "seq3", "seq5", "seq4", "quits"};
+                            "box4", "box5", "box6", "seq2", "seq3", "seq5", "seq4", "Image1", "quits"};
     QStringList walked;
     for (int step = 0; step < order.size(); ++step) {
         press(FormId::love1, Qt::Key_Tab);

@@ -70,39 +70,42 @@ TEST_P(EveryTemplate, FocusOrderNamesEachButtonOrPictureBoxOnce)
     }
 }
 
-// The focus table, in slot order: the order, then the Default and the Cancel button.
+// The focus table, in slot order: the order, then the Default and the Cancel button; last, the
+// clickable pictures that the focus reaches after the order.
 struct FocusLine {
     QStringList order;
     QString defaultButton;
     QString cancelButton;
+    QStringList thenClickable{};
 };
 
 const FocusLine focusLines[] = {
-    /* Form1        */ {{"quits", "turn_page", "Picture1"}, "", ""},
+    /* Form1        */ {{"quits", "turn_page", "Picture1"}, "", "", {"Image1"}},
     /* score        */ {{"turn_page", "quits"}, "quits", ""},
     /* love1        */ {{"quits", "turn_page", "Command1", "Picture1", "seq1", "box1", "seq6", "box2", "box3", "box4",
-                         "box5", "box6", "seq2", "seq3", "seq5", "seq4"}, "", ""},
-    /* love3        */ {{"quits", "turn_page", "Command1", "Picture1"}, "", ""},
-    /* love4        */ {{"turn_page", "Command1", "quits", "Picture1"}, "", ""},
+                         "box5", "box6", "seq2", "seq3", "seq5", "seq4"}, "", "", {"Image1"}},
+    /* love3        */ {{"quits", "turn_page", "Command1", "Picture1"}, "", "", {"Image1"}},
+    /* love4        */ {{"turn_page", "Command1", "quits", "Picture1"}, "", "", {"Image1"}},
     /* About_Midi   */ {{"quits1", "Picture1"}, "", ""},
-    /* love5        */ {{"turn_page", "quits", "Command1"}, "Command1", ""},
-    /* frm_AboutBox */ {{"btn_OK"}, "", "btn_OK"},
+    /* love5        */ {{"turn_page", "quits", "Command1"}, "Command1", "", {"Image1"}},
+    /* frm_AboutBox */ {{"btn_OK"}, "", "btn_OK", {"Image1"}},
     /* score2       */ {{"turn_page", "quits"}, "quits", ""},
-    /* Love6        */ {{"Command1", "Exit", "Picture2"}, "", ""},
+    /* Love6        */ {{"Command1", "Exit", "Picture2"}, "", "", {"Image1"}},
     /* Score3       */ {{"Command1", "Command2", "Picture1"}, "", ""},
 };
 
 TEST_P(EveryTemplate, FirstShowFocusesTheHeadOfTheOrderAndTabWalksIt)
 {
     const FocusLine& expected = focusLines[static_cast<int>(GetParam())];
+    const QStringList cycle = expected.order + expected.thenClickable;
     registry->Show(GetParam());
     QStringList walked;
-    for (qsizetype step = 0; step < expected.order.size(); ++step) {
+    for (qsizetype step = 0; step < cycle.size(); ++step) {
         QWidget* focused = focusedWidget(GetParam());
         walked << (focused ? focused->objectName() : QString());
         QTest::keyClick(focused ? focused : form().window(), Qt::Key_Tab);
     }
-    EXPECT_EQ(walked, expected.order);
+    EXPECT_EQ(walked, cycle);
     EXPECT_EQ(focusedWidget(GetParam())->objectName(), expected.order.front()) << "Tab wraps round";
 }
 

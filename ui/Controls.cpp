@@ -1,5 +1,7 @@
 #include "ui/Controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBuffer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -65,6 +67,7 @@ void applyCommon(QWidget& widget, const ControlTemplate& row, const QColor& back
 {
     widget.setObjectName(row.name);
     widget.setAccessibleName(row.description);  // empty: Qt reads out the caption
+    widget.setToolTip(row.toolTip);
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, back);
     palette.setColor(QPalette::WindowText, fore);
@@ -85,6 +88,85 @@ void applyBorder(QFrame& frame, const ControlTemplate& row)
     } else {
         frame.setFrameStyle(QFrame::NoFrame);
     }
+}
+
+// The marks a control draws over its own edge, so that nothing around it moves or changes.
+constexpr int markBand = 2;
+constexpr int heldBand = 3;
+
+void paintRing(QPainter& painter, const QRect& outer, int width, const QBrush& brush)
+{
+    const QRect inner = outer.adjusted(width, width, -width, -width);
+    painter.fillRect(QRect(outer.topLeft(), QSize(outer.width(), width)), brush);
+    painter.fillRect(QRect(QPoint(outer.left(), inner.bottom() + 1), QSize(outer.width(), width)), brush);
+    painter.fillRect(QRect(QPoint(outer.left(), inner.top()), QSize(width, inner.height())), brush);
+    painter.fillRect(QRect(QPoint(inner.right() + 1, inner.top()), QSize(width, inner.height())), brush);
+}
+
+// The keyboard focus: a white band outside a black one. Whatever lies around the control or
+// inside it, one of the two stands out from it by well over 3:1, and they from each other by 21:1.
+void paintFocusMark(QPainter& painter, QRect edge)
+{
+    paintRing(painter, edge, markBand, Qt::white);
+    paintRing(painter, edge.adjusted(markBand, markBand, -markBand, -markBand), markBand, Qt::black);
+}
+
+// A control that is picked up: a band striped black on white, told apart from the focus by its
+// pattern as well as by its colours.
+void paintHeldMark(QPainter& painter, const QRect& edge)
+{
+    paintRing(painter, edge, heldBand, Qt::white);
+    painter.save();
+    QRegion band(edge);
+    band -= QRegion(edge.adjusted(heldBand, heldBand, -heldBand, -heldBand));
+    painter.setClipRegion(band);
+    painter.setPen(QPen(Qt::black, 3));
+    for (int x = edge.left() - edge.height(); x < edge.right(); x += 8)
+        painter.drawLine(x, edge.bottom(), x + edge.height(), edge.top());
+    painter.restore();
+}
+
+// A picture as a screen reader meets it: a graphic with its name and description. One that can
+// be picked up is checkable, and checked and selected while it is held; one that does something
+// when clicked or picked up offers that as its press action.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(PictureHolder* holder) : QAccessibleWidget(holder, QAccessible::Graphic) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (holder().canBeHeld()) {
+            state.checkable = state.selectable = true;
+            state.checked = state.selected = holder().isHeld();
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (holder().isClickable() || holder().canBeHeld())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && (holder().isClickable() || holder().canBeHeld()))
+            holder().activate();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    PictureHolder& holder() const { return *static_cast<PictureHolder*>(widget()); }
+};
+
+QAccessibleInterface* pictureAccessible(const QString&, QObject* object)
+{
+    auto* holder = qobject_cast<PictureHolder*>(object);
+    return holder ? new PictureAccessible(holder) : nullptr;
 }
 
 // The raw image types decoded from a drop, in order of preference.
@@ -125,6 +207,15 @@ ButtonControl::ButtonControl(const ControlTemplate& row, ControlHost& host, QWid
     connect(this, &QPushButton::clicked, this, [this] { this->host().controlClicked(*this); });
 }
 
+void ButtonControl::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        paintFocusMark(painter, rect());
+    }
+}
+
 LineControl::LineControl(const ControlTemplate& row, ControlHost& host, QWidget* parent)
     : QFrame(parent), Control(row, host)
 {
@@ -150,9 +241,12 @@ void LineControl::paintEvent(QPaintEvent*)
     painter.drawLine(line_);
 }
 
+const QString PictureHolder::foreignPictureWords = QStringLiteral("a picture from another program");
+
 PictureHolder::PictureHolder(const ControlTemplate& row, ControlHost& host, QWidget* parent)
     : QLabel(parent), Control(row, host)
 {
+    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(pictureAccessible), true);
     applyCommon(*this, row, qColor(row.look.back.value_or(SystemColour::ButtonFace)),
                 qColor(row.look.fore.value_or(SystemColour::WindowText)));
     applyBorder(*this, row);
@@ -164,6 +258,37 @@ void PictureHolder::setPicture(Picture picture)
     picture_ = std::move(picture);
     stretched_ = {};
     setPixmap(picture_ ? *picture_ : QPixmap());
+    describePicture();
+}
+
+// A box that takes drops is read out with what it holds now: "Box 2: symbol 5". A new picture
+// is told even when its words are those of the last, so that a reader speaks of every drop.
+void PictureHolder::describePicture()
+{
+    const PictureWords* words = wordsOf(picture_);
+    setAccessibleDescription(words ? words->details : QString());
+    if (!takesDrops())
+        return;
+    const QString shows = words ? words->shows : foreignPictureWords;
+    const QString name = shows.isEmpty() ? row().description : row().description + QStringLiteral(": ") + shows;
+    if (name != accessibleName()) {
+        setAccessibleName(name);
+        return;
+    }
+    QAccessibleEvent told(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&told);
+}
+
+void PictureHolder::setHeld(bool held)
+{
+    if (held_ == held)
+        return;
+    held_ = held;
+    update();
+    QAccessible::State changed;
+    changed.checked = changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PictureHolder::paintEvent(QPaintEvent* event)
@@ -173,16 +298,24 @@ void PictureHolder::paintEvent(QPaintEvent* event)
     // so a denser screen shows each as a sharp block and the page looks as it does at 96 dpi.
     if (!picture_) {
         QLabel::paintEvent(event);
-        return;
+    } else {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        const QRect inside = contentsRect();
+        painter.setClipRect(inside);
+        if (hasScaledContents())
+            painter.drawImage(inside.topLeft(), stretched(inside.size()));
+        else
+            painter.drawPixmap(QRect(inside.topLeft(), picture_->size()), *picture_);
     }
-    QFrame::paintEvent(event);
     QPainter painter(this);
-    const QRect inside = contentsRect();
-    painter.setClipRect(inside);
-    if (hasScaledContents())
-        painter.drawImage(inside.topLeft(), stretched(inside.size()));
-    else
-        painter.drawPixmap(QRect(inside.topLeft(), picture_->size()), *picture_);
+    QRect edge = rect();
+    if (held_) {
+        paintHeldMark(painter, edge);
+        edge.adjust(heldBand, heldBand, -heldBand, -heldBand);
+    }
+    if (hasFocus())
+        paintFocusMark(painter, edge);
 }
 
 const QImage& PictureHolder::stretched(QSize size)

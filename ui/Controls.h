@@ -25,6 +25,8 @@ class ControlHost {
 public:
     virtual ~ControlHost() = default;
     virtual void controlClicked(Control& control) = 0;
+    // Space on the control, or a screen reader's press: clicks it, picks it up or puts down.
+    virtual void controlActivated(Control& control) = 0;
     virtual void dragStarted(Control& source, QPoint globalPos) = 0;
     virtual void dragMoved(QPoint globalPos) = 0;
     virtual void dragEnded(QPoint globalPos) = 0;
@@ -48,6 +50,13 @@ public:
         return kind() == ControlKind::Label || kind() == ControlKind::Image || kind() == ControlKind::Line;
     }
 
+    bool isClickable() const { return binds(row_, u"Click"); }
+    bool takesDrops() const { return binds(row_, u"DragDrop"); }  // from within the program
+    // A control that can be dragged can also be picked up, and put down by a click or a key.
+    bool canBeHeld() const { return kind() == ControlKind::PictureBox && row_.look.draggable; }
+    // What Space does on it, as a screen reader's press.
+    void activate() { host_.controlActivated(*this); }
+
 protected:
     ControlHost& host() { return host_; }
 
@@ -66,6 +75,9 @@ class ButtonControl : public QPushButton, public Control {
 public:
     ButtonControl(const ControlTemplate& row, ControlHost& host, QWidget* parent);
     QWidget& widget() override { return *this; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class LineControl : public QFrame, public Control {
@@ -80,8 +92,11 @@ private:
     QLine line_;  // in this widget's coordinates
 };
 
-// Shared by picture boxes and images: a QLabel that holds a picture object by reference.
+// Shared by picture boxes and images: a QLabel that holds a picture object by reference. It is
+// a class of its own to Qt, so that screen readers get its own accessible interface.
 class PictureHolder : public QLabel, public Control {
+    Q_OBJECT
+
 public:
     PictureHolder(const ControlTemplate& row, ControlHost& host, QWidget* parent);
     QWidget& widget() override { return *this; }
@@ -89,16 +104,25 @@ public:
     const Picture& picture() const { return picture_; }
     virtual void setPicture(Picture picture);
 
+    // Picked up, to be put down by a click or a key: marked until it is put down or back.
+    bool isHeld() const { return held_; }
+    void setHeld(bool held);
+
+    // What a picture from another program is called, having no words of its own.
+    static const QString foreignPictureWords;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     int borderWidth() const { return frameWidth(); }
     void fitToPicture();  // control = picture plus border, top-left corner kept
 
 private:
+    void describePicture();
     const QImage& stretched(QSize size);
 
     Picture picture_;
     QImage stretched_;  // the picture scaled to the inside, when stretched
+    bool held_ = false;
 };
 
 class PictureBoxControl : public PictureHolder {

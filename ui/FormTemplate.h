@@ -114,7 +114,23 @@ struct ControlTemplate {
     QStringList events{};
     QString container{};  // empty: the form itself; else a PictureBox of the same form
     QString description{};
+    // What the picture shows, for those who cannot see it: a few words ("symbol 5", "empty") and,
+    // where it needs more, a sentence or two. They belong to the picture and go wherever it is
+    // dropped; a box that takes drops is named by its description and the words of what it holds.
+    QString shows{};
+    QString details{};
+    QString toolTip{};  // shown while the pointer rests on the control
 };
+
+// Whether the Event column binds a handler to this event of the control ("Click", "DragDrop").
+inline bool binds(const ControlTemplate& row, QStringView event)
+{
+    for (const QString& handler : row.events)
+        if (handler.endsWith(event, Qt::CaseInsensitive) && handler.size() > event.size() &&
+            handler[handler.size() - event.size() - 1] == QLatin1Char('_'))
+            return true;
+    return false;
+}
 
 struct FormTemplate {
     QString name;

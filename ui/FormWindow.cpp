@@ -6,6 +6,11 @@
 #include <QRubberBand>
 #include <QScreen>
 
+#include <climits>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
 namespace vz {
 
 namespace {
@@ -90,18 +95,19 @@ Control* FormWindow::createControl(const ControlTemplate& row, const PictureSour
         parent = &box->inside();
     }
     ControlHost& host = *this;
+    const auto picture = [&] { return withWords(pictures(row.text), {row.shows, row.details}); };
     switch (row.kind) {
     case ControlKind::Label: return new LabelControl(row, host, parent);
     case ControlKind::CommandButton: return new ButtonControl(row, host, parent);
     case ControlKind::Line: return new LineControl(row, host, parent);
     case ControlKind::PictureBox: {
         auto* box = new PictureBoxControl(row, host, parent);
-        box->setPicture(pictures(row.text));
+        box->setPicture(picture());
         return box;
     }
     case ControlKind::Image: {
         auto* image = new ImageControl(row, host, parent);
-        image->setPicture(pictures(row.text));
+        image->setPicture(picture());
         return image;
     }
     }
@@ -120,12 +126,21 @@ void FormWindow::stackControls()
 
 void FormWindow::chainFocus()
 {
-    // Only the controls of the focus order take the focus, in that order.
+    // The controls of the focus order take the focus in that order; after them every other
+    // control that can be clicked, in the template's order, so that the keyboard reaches it too.
+    QStringList cycle = form_.focusOrder;
     for (Control* candidate : controls_)
-        if (!form_.focusOrder.contains(candidate->name(), Qt::CaseInsensitive))
-            candidate->widget().setFocusPolicy(Qt::NoFocus);
+        if (candidate->isClickable() && !cycle.contains(candidate->name(), Qt::CaseInsensitive))
+            cycle << candidate->name();
+    for (Control* candidate : controls_) {
+        QWidget& widget = candidate->widget();
+        if (!cycle.contains(candidate->name(), Qt::CaseInsensitive))
+            widget.setFocusPolicy(Qt::NoFocus);
+        else if (widget.focusPolicy() == Qt::NoFocus)
+            widget.setFocusPolicy(Qt::TabFocus);  // from the keyboard only: a click moves no focus
+    }
     QWidget* previous = nullptr;
-    for (const QString& name : form_.focusOrder) {
+    for (const QString& name : cycle) {
         Control* next = control(name);
         Q_ASSERT_X(next, "FormWindow", "the focus order names a control of the form");
         if (previous)
@@ -177,20 +192,56 @@ ButtonControl* FormWindow::buttonWith(bool Look::*flag) const
 
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Buttons here are not in a dialog, so the form itself keeps the Enter and Esc rules.
-    ButtonControl* target = nullptr;
+    // Buttons here are not in a dialog, so the form itself keeps the Enter and Esc rules. A
+    // picture that can be clicked answers Space and Enter as a button does; one that can be
+    // picked up answers them, and the arrow keys, as the keyboard's way of dragging.
+    Control* focused = dynamic_cast<Control*>(focusWidget());
+    Control* target = nullptr;
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        target = dynamic_cast<ButtonControl*>(focusWidget());
-        if (!target)
-            target = buttonWith(&Look::isDefault);
+    case Qt::Key_Enter: {
+        ButtonControl* defaultButton = buttonWith(&Look::isDefault);
+        const bool answers = focused && (focused->kind() == ControlKind::CommandButton || focused->isClickable() ||
+                                         (focused->canBeHeld() && !defaultButton));
+        target = answers ? focused : defaultButton;
         break;
-    case Qt::Key_Escape: target = buttonWith(&Look::isCancel); break;
+    }
+    case Qt::Key_Space:
+        if (focused && (focused->isClickable() || focused->canBeHeld()) && !event->isAutoRepeat())
+            target = focused;
+        break;
+    case Qt::Key_Escape:
+        if (held_) {
+            endHold();  // put back, and nothing else
+            return;
+        }
+        target = buttonWith(&Look::isCancel);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (focused && (focused->canBeHeld() || focused->takesDrops()))
+            moveFocusAmongPictures(*focused, event->key());
+        return;
     default: QWidget::keyPressEvent(event); return;
     }
-    if (target && target->isVisible() && target->isEnabled())
-        target->click();
+    if (target && target->widget().isVisible() && target->widget().isEnabled())
+        controlActivated(*target);
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* event)
+{
+    // A click on the ground, a label or a picture that does nothing puts back what is held.
+    if (event->button() == Qt::LeftButton)
+        endHold();
+    QWidget::mousePressEvent(event);
+}
+
+void FormWindow::hideEvent(QHideEvent* event)
+{
+    endHold();
+    QWidget::hideEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)
@@ -201,7 +252,25 @@ void FormWindow::closeEvent(QCloseEvent* event)
     sink_(form_.name, QStringLiteral("QueryUnload"), {});
 }
 
-void FormWindow::controlClicked(Control& control) { sink_(control.name(), QStringLiteral("Click"), {}); }
+void FormWindow::controlClicked(Control& control)
+{
+    endHold();
+    sink_(control.name(), QStringLiteral("Click"), {});
+}
+
+void FormWindow::controlActivated(Control& control)
+{
+    if (auto* button = dynamic_cast<ButtonControl*>(&control))
+        button->click();
+    else if (control.isClickable())
+        controlClicked(control);
+    else if (held_ && control.takesDrops())
+        putDown(control, control.widget().mapToGlobal(control.widget().rect().center()));
+    else if (held_ == &control)
+        endHold();  // a picture that takes no drops, put back where it is
+    else if (control.canBeHeld())
+        pickUp(control);
+}
 
 void FormWindow::dragStarted(Control& source, QPoint globalPos)
 {
@@ -232,14 +301,113 @@ void FormWindow::dragEnded(QPoint globalPos)
     if (!source)
         return;
     Control* target = controlAt(globalPos);
+    if (target == source) {
+        clickedInPlace(*source, globalPos);
+        return;
+    }
+    endHold();  // any drag that goes somewhere else ends a hold
     if (!target)
         return;  // over the bare form or outside the program: no handler to run
+    drop(*source, *target, globalPos);
+}
+
+void FormWindow::drop(Control& source, Control& target, QPoint globalPos)
+{
     // The drop is an event of the target's own form, whichever window the drag started in.
-    auto* targetWindow = dynamic_cast<FormWindow*>(target->widget().window());
+    auto* targetWindow = dynamic_cast<FormWindow*>(target.widget().window());
     if (!targetWindow)
         return;
-    const QPoint local = target->widget().mapFromGlobal(globalPos);
-    targetWindow->sink_(target->name(), QStringLiteral("DragDrop"), {source, local.x() * twipsPerPixel, local.y() * twipsPerPixel});
+    const QPoint local = target.widget().mapFromGlobal(globalPos);
+    targetWindow->sink_(target.name(), QStringLiteral("DragDrop"),
+                        {&source, local.x() * twipsPerPixel, local.y() * twipsPerPixel});
+}
+
+// Pressed and let go on the same control. With a control held, one that takes drops takes it;
+// otherwise this is the drop on itself that a drag let go where it started always was, and then
+// a control that takes no drops is picked up, or put back when it is the one held.
+void FormWindow::clickedInPlace(Control& control, QPoint globalPos)
+{
+    if (held_ && control.takesDrops()) {
+        putDown(control, globalPos);
+        return;
+    }
+    drop(control, control, globalPos);
+    if (control.takesDrops())
+        return;
+    if (held_ == &control)
+        endHold();
+    else
+        pickUp(control);
+}
+
+void FormWindow::pickUp(Control& control)
+{
+    endHold();
+    held_ = &control;
+    if (auto* holder = dynamic_cast<PictureHolder*>(&control))
+        holder->setHeld(true);
+}
+
+// Exactly a drop of the held control on the target, by the same way as a drag.
+void FormWindow::putDown(Control& target, QPoint globalPos)
+{
+    Control& source = *held_;
+    endHold();
+    drop(source, target, globalPos);
+}
+
+void FormWindow::endHold()
+{
+    if (Control* was = std::exchange(held_, nullptr))
+        if (auto* holder = dynamic_cast<PictureHolder*>(was))
+            holder->setHeld(false);
+}
+
+// The arrow keys move among the pictures that can be picked up or take drops: left and right
+// along a row, up and down to the nearest of the next row that way. Places are those the
+// template lays the controls out at, so the way from one to another stays the same when a box
+// takes the size of a new picture.
+void FormWindow::moveFocusAmongPictures(Control& from, int arrowKey)
+{
+    auto laidOut = [this](Control& control) {
+        const TwipSize size = control.row().size;
+        return QRect(control.widget().mapTo(this, QPoint(0, 0)), QSize(toPixels(size.width), toPixels(size.height)));
+    };
+    auto sameRow = [](const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); };
+    const QRect here = laidOut(from);
+    std::vector<std::pair<Control*, QRect>> others;
+    for (Control* candidate : controls_)
+        if (candidate != &from && (candidate->canBeHeld() || candidate->takesDrops()) &&
+            candidate->widget().isVisibleTo(this) && (candidate->widget().focusPolicy() & Qt::TabFocus))
+            others.emplace_back(candidate, laidOut(*candidate));
+
+    const bool along = arrowKey == Qt::Key_Left || arrowKey == Qt::Key_Right;
+    QRect row = here;
+    if (!along) {
+        // The next row that way is the row of the control whose edge lies nearest.
+        std::optional<int> nearestGap;
+        for (const auto& [candidate, place] : others) {
+            const int gap = arrowKey == Qt::Key_Up ? here.top() - place.bottom() : place.top() - here.bottom();
+            if (gap > 0 && (!nearestGap || gap < *nearestGap)) {
+                nearestGap = gap;
+                row = place;
+            }
+        }
+        if (!nearestGap)
+            return;
+    }
+    Control* nearest = nullptr;
+    int nearestDistance = INT_MAX;
+    for (const auto& [candidate, place] : others) {
+        const int dx = place.center().x() - here.center().x();
+        const bool wayOn = !along || (arrowKey == Qt::Key_Left ? dx < 0 : dx > 0);
+        if (sameRow(place, row) && wayOn && std::abs(dx) < nearestDistance) {
+            nearest = candidate;
+            nearestDistance = std::abs(dx);
+        }
+    }
+    if (nearest)
+        nearest->widget().setFocus(Qt::TabFocusReason);
 }
 
 Control* FormWindow::controlAt(QPoint globalPos) const

@@ -1,8 +1,9 @@
 #pragma once
 
 // A top-level window built from a FormTemplate. It knows no form by name: it realises the window
-// properties and the controls, keeps the keyboard rules of a form, runs the automatic drag, and
-// reports events (control, event name, arguments) to whoever built it.
+// properties and the controls, keeps the keyboard rules of a form, runs the automatic drag and
+// its single-pointer and keyboard counterpart (pick up, put down), and reports events (control,
+// event name, arguments) to whoever built it.
 
 #include "ui/Controls.h"
 #include "ui/FormTemplate.h"
@@ -40,16 +41,28 @@ public:
     Control* control(const QString& name) const;
     const std::vector<Control*>& controls() const { return controls_; }
     bool dragInProgress() const { return dragSource_ != nullptr; }
+    // The control that is picked up, waiting to be put down; null when none is.
+    Control* held() const { return held_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void controlClicked(Control& control) override;
+    void controlActivated(Control& control) override;
     void dragStarted(Control& source, QPoint globalPos) override;
     void dragMoved(QPoint globalPos) override;
     void dragEnded(QPoint globalPos) override;
+
+    void drop(Control& source, Control& target, QPoint globalPos);
+    void clickedInPlace(Control& control, QPoint globalPos);
+    void pickUp(Control& control);
+    void putDown(Control& target, QPoint globalPos);
+    void endHold();
+    void moveFocusAmongPictures(Control& from, int arrowKey);
 
     void applyWindowProperties();
     Control* createControl(const ControlTemplate& row, const PictureSource& pictures);
@@ -66,6 +79,7 @@ private:
     Control* dragSource_ = nullptr;
     QPoint dragOffset_;
     QRubberBand* dragOutline_ = nullptr;
+    Control* held_ = nullptr;
 };
 
 }  // namespace vz

@@ -2,7 +2,8 @@
 # The keyboard focus follows each form's order: in a fresh run, the page is reached by clicks, keys
 # are typed, and what happens shows where the focus was when Enter was pressed. (Enter on the title
 # form right at the start is the exit, as its own test shows.)
-#   Form1: "Exit Program", "Next Page -->", the title picture (no Default button: Enter does nothing)
+#   Form1: "Exit Program", "Next Page -->", the title picture (no Default button: Enter does nothing),
+#          then the clickable "About This Program" picture
 #   score: "<--Back", "Exit Program" (Default)
 #   love5: "<--Back", "Exit Program", "Next Page ->" (Default)
 source "$(dirname "$0")/lib.sh"
@@ -15,14 +16,14 @@ to_love5="Form1.turn_page love1.turn_page love3.turn_page love4.turn_page"
 # from is left on screen), "forward TITLE" (a new page with that title alone on screen; the castle
 # page has none).
 cases=(
-  # route     | keys                              | outcome
-  "           | Tab Tab Return Tab Tab Return     | forward Vozarovoza"
-  "           | shift+Tab Return shift+Tab Return | forward Vozarovoza"
-  "$to_score  | Return                            | back"
-  "$to_score  | Tab Return                        | exit"
-  "$to_love5  | Return                            | back"
-  "$to_love5  | Tab Return                        | exit"
-  "$to_love5  | Tab Tab Return                    | forward"
+  # route     | keys                                        | outcome
+  "           | Tab Tab Return Tab Tab Tab Return           | forward Vozarovoza"
+  "           | shift+Tab shift+Tab Return shift+Tab Return | forward Vozarovoza"
+  "$to_score  | Return                                      | back"
+  "$to_score  | Tab Return                                  | exit"
+  "$to_love5  | Return                                      | back"
+  "$to_love5  | Tab Return                                  | exit"
+  "$to_love5  | Tab Tab Return                              | forward"
 )
 
 e2e_display

@@ -175,8 +175,9 @@ protected:
         dense = std::make_unique<FormRegistry>(services, allForms());
         standardWindow = &showOn(*standard, *standardScreen);
         denseWindow = &showOn(*dense, *doubleScreen);
-        standardGrab = standardWindow->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        denseGrab = denseWindow->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Each taken while it is the active window, so that both show the keyboard focus.
+        standardGrab = activeGrab(*standardWindow);
+        denseGrab = activeGrab(*denseWindow);
     }
 
     void TearDown() override
@@ -201,6 +202,13 @@ protected:
         }
         QApplication::processEvents();
         return window;
+    }
+
+    static QImage activeGrab(FormWindow& window)
+    {
+        window.activateWindow();
+        QApplication::processEvents();
+        return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     // A control's place in its window, logical pixels.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix and checks the tree: exactly the program, its desktop
-# entry, its two icons and its four sounds; an entry that validates and starts the installed program
+# Installs the build into a scratch prefix and checks the tree: exactly the program, its sound
+# plugin, its desktop entry, its two icons and its four sounds; an entry that validates and starts the installed program
 # in the installed sounds folder; icons of the sizes of TitleIcon; the very sound files of the source.
 # Usage: install_tree.sh CMAKE BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -13,7 +13,7 @@ prefix="$scratch/usr"
 "$cmake" --install "$build" --prefix "$prefix" >"$scratch/install.log" || fail "install failed: $(cat "$scratch/install.log")"
 
 sounds=(think.wav donkey.wav bubbles.wav appl.wav)
-expected=(bin/vozarovoza share/applications/vozarovoza.desktop
+expected=(bin/vozarovoza lib/vozarovoza/vozarovoza-sound.so share/applications/vozarovoza.desktop
           share/icons/hicolor/16x16/apps/vozarovoza.png share/icons/hicolor/32x32/apps/vozarovoza.png)
 for sound in "${sounds[@]}"; do expected+=("share/vozarovoza/sounds/$sound"); done
 actual=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)

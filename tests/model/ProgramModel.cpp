@@ -2,6 +2,8 @@
 
 #include "forms/frm_AboutBox.h"
 
+#include <utility>
+
 namespace vz::model {
 
 namespace {
@@ -30,6 +32,15 @@ const std::map<QString, QString> expectedSymbol{
     {"box1", "seq6"}, {"box2", "seq1"}, {"box3", "seq2"}, {"box4", "seq5"}, {"box5", "seq4"}, {"box6", "seq3"},
 };
 
+// Up and down between the row of boxes and the row of symbols: to the one whose middle lies
+// nearest across, by the places of the layout table.
+const std::map<QString, QString> below{
+    {"box1", "seq2"}, {"box2", "seq2"}, {"box3", "seq3"}, {"box4", "seq4"}, {"box5", "seq4"}, {"box6", "seq6"},
+};
+const std::map<QString, QString> above{
+    {"seq1", "box1"}, {"seq2", "box2"}, {"seq3", "box3"}, {"seq4", "box4"}, {"seq5", "box5"}, {"seq6", "box6"},
+};
+
 constexpr int guessLimit = 10;
 const QString guessWarning = QStringLiteral(" Are you just GUESSING??");
 
@@ -54,7 +65,7 @@ QString nameOf(FormId form)
 
 QString nameOf(Key key)
 {
-    static const QStringList names{"Tab", "Shift+Tab", "Enter", "Space", "Esc"};
+    static const QStringList names{"Tab", "Shift+Tab", "Enter", "Space", "Esc", "Left", "Right", "Up", "Down"};
     return names[static_cast<int>(key)];
 }
 
@@ -75,6 +86,7 @@ const Layout& layoutOf(FormId form)
           .images = {"Image1"},
           .pictureBoxes = QStringList{"Picture1"} + boxes + symbols,
           .draggable = boxes + symbols,
+          .takeDrops = boxes,
           .focusOrder = {"quits", "turn_page", "Command1", "Picture1", "seq1", "box1", "seq6", "box2", "box3", "box4",
                          "box5", "box6", "seq2", "seq3", "seq5", "seq4"}}},
         {love3,
@@ -223,20 +235,30 @@ QStringList ProgramModel::apply(const Action& action)
     switch (action.kind) {
     case Action::Kind::Click:
         // A button takes the focus from the mouse; a picture or an image does not, and a picture
-        // that cannot be dragged has no click to handle.
+        // that cannot be dragged has no click to handle. Whatever is clicked, other than a
+        // picture that can be picked up, puts back the one picked up.
+        if (layout.draggable.contains(action.control)) {
+            clickInPlace(action.form, action.control);
+            break;
+        }
+        state(action.form).held.clear();
         if (layout.buttons.contains(action.control)) {
             state(action.form).focus = action.control;
             raise(action.form, action.control, "Click");
         } else if (layout.images.contains(action.control)) {
             raise(action.form, action.control, "Click");
-        } else if (layout.draggable.contains(action.control)) {
-            // The press starts a drag at once; released where it started, it drops on itself.
-            drop(action.form, action.control, action.control);
         }
         break;
     case Action::Kind::Drag:
-        if (layout.draggable.contains(action.control))
-            drop(action.form, action.control, action.target);
+        if (!layout.draggable.contains(action.control))
+            break;
+        // Let go on the control it started on, a drag is a click.
+        if (action.target == action.control) {
+            clickInPlace(action.form, action.control);
+            break;
+        }
+        state(action.form).held.clear();
+        drop(action.form, action.control, action.target);
         break;
     case Action::Kind::Key: press(action.form, action.key); break;
     case Action::Kind::Close: raise(action.form, nameOf(action.form), "QueryUnload"); break;
@@ -252,35 +274,121 @@ void ProgramModel::raise(FormId form, const QString& control, const QString& eve
             return row.run(*this);
 }
 
-void ProgramModel::clickButton(FormId form, const QString& button) { raise(form, button, "Click"); }
+// A click on a button or an image puts back the picture picked up, then runs its handler.
+void ProgramModel::clickButton(FormId form, const QString& button)
+{
+    state(form).held.clear();
+    raise(form, button, "Click");
+}
 
-// Tab and Shift+Tab walk the focus order; Enter clicks the focused button or else the Default
-// button; Space clicks the focused button; Esc clicks the Cancel button.
+// Tab and Shift+Tab walk the focus cycle; Enter clicks the focused button or image, picks up or
+// puts down a focused picture on a form without a Default button, or else clicks the Default
+// button; Space clicks the focused button or image, or picks up or puts down a focused picture;
+// Esc puts back the picture picked up, or else clicks the Cancel button.
 void ProgramModel::press(FormId form, Key key)
 {
     const Layout& layout = layoutOf(form);
-    QString& focus = state(form).focus;
-    const bool onButton = layout.buttons.contains(focus);
-    const qsizetype at = layout.focusOrder.indexOf(focus);
-    const qsizetype count = layout.focusOrder.size();
+    FormState& now = state(form);
+    const QString focus = now.focus;
+    const bool clickable = layout.buttons.contains(focus) || layout.images.contains(focus);
+    const bool onPicture = layout.draggable.contains(focus);
+    const QStringList cycle = layout.focusCycle();
+    const qsizetype at = cycle.indexOf(focus);
+    const qsizetype count = cycle.size();
     switch (key) {
-    case Key::Tab: focus = layout.focusOrder[(at + 1) % count]; break;
-    case Key::ShiftTab: focus = layout.focusOrder[(at + count - 1) % count]; break;
+    case Key::Tab: now.focus = cycle[(at + 1) % count]; break;
+    case Key::ShiftTab: now.focus = cycle[(at + count - 1) % count]; break;
     case Key::Space:
-        if (onButton)
+        if (clickable)
             clickButton(form, focus);
+        else if (onPicture)
+            activatePicture(form, focus);
         break;
     case Key::Enter:
-        if (onButton)
+        if (clickable)
             clickButton(form, focus);
+        else if (onPicture && layout.defaultButton.isEmpty())
+            activatePicture(form, focus);
         else if (!layout.defaultButton.isEmpty())
             clickButton(form, layout.defaultButton);
         break;
     case Key::Esc:
-        if (!layout.cancelButton.isEmpty())
+        if (!now.held.isEmpty())
+            now.held.clear();
+        else if (!layout.cancelButton.isEmpty())
             clickButton(form, layout.cancelButton);
         break;
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down: arrow(form, key); break;
     }
+}
+
+// On a button an arrow goes on along the focus cycle (Right and Down) or back (Left and Up); on
+// a picture that can be picked up it goes along its row or to the next row; elsewhere nowhere.
+void ProgramModel::arrow(FormId form, Key key)
+{
+    const Layout& layout = layoutOf(form);
+    QString& focus = state(form).focus;
+    const bool onward = key == Key::Right || key == Key::Down;
+    if (layout.buttons.contains(focus)) {
+        press(form, onward ? Key::Tab : Key::ShiftTab);
+        return;
+    }
+    if (!layout.draggable.contains(focus))
+        return;
+    if (key == Key::Up || key == Key::Down) {
+        const auto& next = key == Key::Up ? above : below;
+        if (const auto to = next.find(focus); to != next.end())
+            focus = to->second;
+        return;
+    }
+    const QStringList& row = boxes.contains(focus) ? boxes : symbols;
+    const qsizetype at = row.indexOf(focus) + (onward ? 1 : -1);
+    if (at >= 0 && at < row.size())
+        focus = row[at];
+}
+
+// Pressed and let go on a picture that can be dragged: a box takes the picture picked up, or
+// else, as ever, itself; a symbol is picked up, or put back when it is the one picked up.
+void ProgramModel::clickInPlace(FormId form, const QString& control)
+{
+    const bool takesDrops = layoutOf(form).takeDrops.contains(control);
+    if (!state(form).held.isEmpty() && takesDrops)
+        return putDown(form, control);
+    drop(form, control, control);
+    if (!takesDrops)
+        pickUpOrPutBack(form, control);
+}
+
+// Space or Enter on a picture: a box takes the picture picked up; a picture is picked up, or
+// put back when it is the one picked up.
+void ProgramModel::activatePicture(FormId form, const QString& control)
+{
+    if (!state(form).held.isEmpty() && layoutOf(form).takeDrops.contains(control))
+        putDown(form, control);
+    else
+        pickUpOrPutBack(form, control);
+}
+
+void ProgramModel::pickUpOrPutBack(FormId form, const QString& control)
+{
+    QString& held = state(form).held;
+    if (held == control) {
+        held.clear();
+    } else {
+        held = control;
+        ++pickUps_;
+    }
+}
+
+// Exactly the drop of the picture picked up on the box.
+void ProgramModel::putDown(FormId form, const QString& box)
+{
+    const QString source = std::exchange(state(form).held, {});
+    ++putDowns_;
+    drop(form, source, box);
 }
 
 // Only the boxes of the sequence puzzle handle a drop; anywhere else nothing happens.
@@ -347,6 +455,7 @@ void ProgramModel::hide(FormId id)
 {
     state(id).created = true;
     state(id).visible = false;
+    state(id).held.clear();
 }
 
 void ProgramModel::unload(FormId id)
@@ -356,6 +465,7 @@ void ProgramModel::unload(FormId id)
     form.loaded = false;
     form.visible = false;
     form.focus.clear();
+    form.held.clear();
 }
 
 void ProgramModel::end()

@@ -4,8 +4,9 @@
 // its code (it borrows only the form ids and the wording of the author's self-introduction):
 // which forms exist, are loaded and are visible; the two counters of the sequence puzzle; the
 // shared answer selector; what each box of the puzzle shows; where the keyboard focus rests on
-// each form. Each user action yields the calls of the services in the words RecordingServices
-// writes them down ("pointer on", "sound think.wav", "message ...", "end"), and the state after.
+// each form; which picture is picked up, to be put down without a drag. Each user action yields
+// the calls of the services in the words RecordingServices writes them down ("pointer on",
+// "sound think.wav", "message ...", "end"), and the state after.
 
 #include "forms/Form.h"
 
@@ -26,14 +27,19 @@ struct Layout {
     QStringList buttons{};
     QStringList images{};
     QStringList pictureBoxes{};
-    QStringList draggable{};  // the picture boxes that start a drag when pressed
+    QStringList draggable{};   // the picture boxes that start a drag when pressed
+    QStringList takeDrops{};   // the picture boxes with a drop handler
     QStringList focusOrder{};
     QString defaultButton{};
     QString cancelButton{};
+
+    // Tab goes along the focus order and then through the images, every one of which answers
+    // a click.
+    QStringList focusCycle() const { return focusOrder + images; }
 };
 const Layout& layoutOf(FormId form);
 
-enum class Key { Tab, ShiftTab, Enter, Space, Esc };
+enum class Key { Tab, ShiftTab, Enter, Space, Esc, Left, Right, Up, Down };
 QString nameOf(Key key);
 
 // "ground": the bare form, where no control lies.
@@ -66,6 +72,7 @@ public:
         bool visible = false;
         int builds = 0;  // how many times its window was built
         QString focus;   // the control with the keyboard focus while loaded
+        QString held;    // the picture picked up, to be put down by a click or a key
     };
 
     // The program just started: the title form loaded and shown.
@@ -82,6 +89,9 @@ public:
     bool ended() const { return ended_; }
     int dropScore() const { return dropScore_; }
     int checkCount() const { return checkCount_; }
+    // How many pictures were picked up, and how many of those were put down on a box.
+    int pickUps() const { return pickUps_; }
+    int putDowns() const { return putDowns_; }
     std::int16_t answerSelector() const { return answerSelector_; }
     // What a box of the puzzle shows: the name of the symbol whose picture it holds, or its own
     // name while it holds its own blank picture.
@@ -103,6 +113,11 @@ private:
     void raise(FormId form, const QString& control, const QString& event);
     void clickButton(FormId form, const QString& button);
     void press(FormId form, Key key);
+    void arrow(FormId form, Key key);
+    void clickInPlace(FormId form, const QString& control);
+    void activatePicture(FormId form, const QString& control);
+    void pickUpOrPutBack(FormId form, const QString& control);
+    void putDown(FormId form, const QString& box);
     void drop(FormId form, const QString& source, const QString& target);
     void dropOnBox(const QString& box, const QString& source);
     QString pictureHeldBy(const QString& control) const;
@@ -125,6 +140,8 @@ private:
     std::int16_t answerSelector_ = 0;
     std::map<QString, QString> boxes_;
     int answerShown_ = 0;
+    int pickUps_ = 0;
+    int putDowns_ = 0;
     QStringList calls_;
 };
 

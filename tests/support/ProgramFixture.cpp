@@ -6,6 +6,24 @@
 
 namespace vz::test {
 
+const QStringList gradingMessages{
+    "Sorry! I think you can do better than that!",
+    "Keep trying.....",
+    " You are doing Better! Keep trying.....",
+    "You are close! Keep trying.....",
+    "You are getting closer...   THINK!",
+    "It should be simple now....",
+};
+
+int scoreTold(const QStringList& answer)
+{
+    if (answer == QStringList{"sound appl.wav"})
+        return 6;
+    if (answer.size() == 2 && answer[0] == "sound bubbles.wav")
+        return int(gradingMessages.indexOf(answer[1].mid(QStringLiteral("message ").size())));
+    return -1;
+}
+
 void ProgramFixture::SetUp()
 {
     registry = std::make_unique<FormRegistry>(services, allForms());

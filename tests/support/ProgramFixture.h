@@ -18,6 +18,12 @@
 
 namespace vz::test {
 
+// What the sequence puzzle's question mark says below six right drops, by their number.
+extern const QStringList gradingMessages;
+// The number of right drops that the question mark's answer tells (the services it called):
+// 6 for the solution page, -1 when the answer fits no number.
+int scoreTold(const QStringList& answer);
+
 class ProgramFixture : public ::testing::Test {
 protected:
     void SetUp() override;

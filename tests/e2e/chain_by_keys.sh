@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The chain of pages walked by keys alone, opening every answer on the way: the About dialog and
+# its author's self-introduction, the grading of the sequence puzzle, the five hats' answer, the
+# shared answer page for the river crossing and for the two riddles, the castle's answer; then
+# out through the castle page's "Exit". Each question mark or picture is reached with Shift+Tab,
+# the focus cycle's last stop, and clicked with Space or Enter.
+source "$(dirname "$0")/lib.sh"
+
+# Presses keys on the window that has the focus, then waits for exactly the given windows to be on
+# screen with the first of them focused. A "new" among them stands for the one window that was not
+# on screen before; its id is left in $opened.
+keys_then() {
+  local keys=$1 before expected=() id
+  shift
+  before=$(e2e_windows)
+  xdotool key --delay 30 $keys
+  opened=""
+  for id; do
+    if [ "$id" = new ]; then
+      opened=$(e2e_new_window $before)
+      id=$opened
+    fi
+    expected+=("$id")
+  done
+  e2e_expect_windows "${expected[@]}"
+  e2e_expect_focus "${expected[0]}"
+}
+
+expect_title() {
+  [ "$(e2e_title "$1")" = "$2" ] || fail "$(e2e_describe "$1") is not titled '$2'"
+}
+
+e2e_start "$1" "$2"
+title_form=$(e2e_title_form)
+
+e2e_case="About dialog"
+keys_then "shift+Tab space" new "$title_form"
+about=$opened
+expect_title "$about" "About the Author "
+xdotool key Tab Return
+e2e_message_box "$title_form" "$about" >/dev/null
+keys_then Return "$about" "$title_form"
+keys_then Escape "$title_form"
+
+e2e_case="sequence puzzle"
+keys_then "shift+Tab shift+Tab Return" new
+puzzle=$opened
+xdotool key shift+Tab space
+e2e_message_box "$puzzle" >/dev/null
+keys_then Return "$puzzle"
+
+e2e_case="five hats"
+keys_then "Tab Tab Return" new
+hats=$opened
+keys_then "shift+Tab Return" new "$hats"
+expect_title "$opened" Mindtwine
+keys_then Return "$hats"
+
+e2e_case="river crossing"
+keys_then "Tab Tab Return" new
+keys_then "shift+Tab space" new
+expect_title "$opened" "Heartgauge Questionnaire "
+keys_then Return new
+
+e2e_case="two riddles"
+keys_then Return new
+keys_then "shift+Tab Return" new  # Enter on the focused question mark, not the Default button
+expect_title "$opened" "Heartgauge Questionnaire "
+keys_then Return new
+
+e2e_case="castle and moat"
+keys_then "Tab Tab Return" new
+castle=$opened
+expect_title "$castle" ""
+keys_then "shift+Tab space" new
+expect_title "$opened" Form2
+keys_then Return "$castle"
+xdotool key Tab Tab Return
+e2e_message_box "$castle" >/dev/null
+xdotool key Return
+e2e_expect_exit 0
+echo "PASS"

@@ -11,6 +11,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -21,10 +22,52 @@ namespace vz {
 
 namespace {
 
+// The platform the user chose, if any: QT_QPA_PLATFORM (Qt's -platform argument still overrides it).
+bool platformChosen() { return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"); }
+
 bool displayNamed()
 {
-    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+    return platformChosen() || !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// The pages place their windows, which a Wayland client cannot do, so where there is an X display
+// (XWayland, in a Wayland session) the program runs on X11 unless the user chose otherwise; natively
+// on Wayland only when there is nothing else. Natively, Qt would draw title bars of its own, with
+// buttons the windows do not have; the windows go without, as the compositor leaves them.
+void chooseDefaultPlatform()
+{
+    if (!qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+    if (platformChosen())
+        return;
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", wayland ? "xcb;wayland" : "xcb");  // Wayland if X is gone
+    else if (wayland)
+        qputenv("QT_QPA_PLATFORM", "wayland");
+}
+
+// libwayland-client writes why it cannot connect straight to stderr. Sent through Qt's messages
+// instead, it becomes the reason in the program's one line, not a line of its own before it.
+void logWaylandThroughQt()
+{
+    if (!qgetenv("QT_QPA_PLATFORM").contains("wayland"))
+        return;
+    void* library = dlopen("libwayland-client.so.0", RTLD_LAZY);  // kept: Qt's plug-in uses it
+    using Logger = void (*)(const char*, va_list);
+    auto* setHandler = library ? reinterpret_cast<void (*)(Logger)>(dlsym(library, "wl_log_set_handler_client"))
+                               : nullptr;
+    if (!setHandler)
+        return;
+    setHandler([](const char* format, va_list args) {
+        char text[512];
+        std::vsnprintf(text, sizeof text, format, args);
+        QString message = QString::fromLocal8Bit(text).trimmed();
+        if (message.startsWith(QLatin1String("error: ")))
+            message.remove(0, 7);
+        qWarning("%s", qPrintable(message));
+    });
 }
 
 QStringList startupMessages;
@@ -100,6 +143,8 @@ int runProgram(int argc, char** argv)
         return EXIT_FAILURE;
     }
     FontConfigWarmUp fontConfig;
+    chooseDefaultPlatform();
+    logWaylandThroughQt();
     QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);

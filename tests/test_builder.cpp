@@ -268,6 +268,66 @@ TEST_F(Builder, DraggingABoxRaisesDragDropOnTheBoxUnderThePointer)
     EXPECT_EQ(w("boxA").geometry(), QRect(10, 10, 100, 100));  // the dragged box never moved
 }
 
+// The screen is no guide to where a drag ends: a Wayland compositor does not tell a program where
+// its windows are (Qt then keeps a place of its own choosing for each), and through XWayland Qt's
+// idea of a window's place can differ from the compositor's. The window-system delivers the
+// pointer's place within the window, and that is where the box is found.
+TEST_F(Builder, ADropFindsItsBoxFromThePointerInTheWindowWhateverTheScreenSays)
+{
+    Control* boxA = window->control("boxA");
+    const QPoint onB(115, 75);  // boxB, clear of boxA in front of it; 32 pixels to the left, boxA
+
+    // Screen coordinates 32 pixels to the left of Qt's idea of the window, as XWayland gave them.
+    QWidget& source = w("boxA");
+    const auto send = [&](QEvent::Type type, QPoint inWindow, Qt::MouseButtons held) {
+        const QPointF local = source.mapFrom(window.get(), inWindow);
+        const QPointF screen = window->mapToGlobal(QPointF(inWindow)) - QPointF(32, 0);
+        QMouseEvent event(type, local, local, screen, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&source, &event);
+    };
+    send(QEvent::MouseButtonPress, centreOf("boxA"), Qt::LeftButton);
+    send(QEvent::MouseMove, onB, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, onB, Qt::NoButton);
+    EXPECT_EQ(events, (std::vector<Event>{{"boxB", "DragDrop", boxA}}));
+
+    // Another window of the program where Qt believes this one is, as on Wayland, where every
+    // window keeps a place of Qt's own choosing; this platform finds the later window first.
+    QWidget other;
+    other.setGeometry(window->geometry());
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    ASSERT_EQ(QApplication::topLevelAt(window->mapToGlobal(onB)), &other);
+    events.clear();
+    dragTo("boxA", onB);
+    EXPECT_EQ(events, (std::vector<Event>{{"boxB", "DragDrop", boxA}}));
+}
+
+// Released outside its window, a drag still reaches a box of another window of the program there.
+TEST_F(Builder, ADropOutsideItsWindowReachesTheWindowUnderThePointer)
+{
+    FormTemplate otherForm{
+        .name = "other",
+        .window = {.caption = "Other", .size = {3000, 3000}},
+        .controls = {
+            {"target", ControlKind::PictureBox, "red40x30", {150, 150}, {1500, 1500}, {}, {"target_DragDrop"}}},
+    };
+    FormWindow other(otherForm, testPicture, [](const QString&) { return QIcon(); },
+                     [this](const QString& control, const QString& event, const EventArgs& args) {
+                         events.push_back({control, event, args.source});
+                         return true;
+                     });
+    other.showAsTemplate();
+    other.move(window->geometry().topRight() + QPoint(50, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    QWidget& target = other.control("target")->widget();
+    const QPoint onTarget = window->mapFromGlobal(target.mapToGlobal(target.rect().center()));
+    ASSERT_FALSE(window->rect().contains(onTarget));
+
+    dragTo("boxA", onTarget);
+    dragTo("boxA", onTarget + QPoint(0, 400));  // over no window at all
+    EXPECT_EQ(events, (std::vector<Event>{{"target", "DragDrop", window->control("boxA")}}));
+}
+
 TEST_F(Builder, PressingADraggableBoxIsNoClickAndAStretchedImageClicks)
 {
     QTest::mouseClick(&w("boxA"), Qt::LeftButton);

@@ -49,7 +49,6 @@ int numberFromEnvironment(const char* name, int fallback)
 struct Figures {
     std::map<Action::Kind, int> performed;
     std::map<FormId, int> onForm;
-    int undeliverable = 0;  // drags this platform would release over another window
     int restarts = 0;
     int guessWarnings = 0;
     int solutionPages = 0;
@@ -93,8 +92,7 @@ protected:
 
     // One action on the program and on the model, then the comparison; after the end of the
     // program, on a new run of it. An action that a person cannot take now (on a form that is not
-    // visible) is left out; so is a drag that this platform, which cannot stack windows, would
-    // release over another window of the program.
+    // visible) is left out.
     Step step(const Action& action)
     {
         if (model.ended()) {
@@ -104,10 +102,6 @@ protected:
         }
         if (!model.canApply(action))
             return {};
-        if (!deliverable(action)) {
-            ++figures.undeliverable;
-            return {};
-        }
         const qsizetype before = services.trace.size();
         perform(action);
         const QStringList expected = model.apply(action);
@@ -305,20 +299,6 @@ private:
         const bool strip = form == FormId::love1 && target == "Picture1";
         const QPoint inside = strip ? QPoint(10, spot.height() - 10) : spot.rect().center();
         return spot.mapTo(spot.window(), inside);
-    }
-
-    // Whether the release of a drag (a press on a draggable box is one) lands in the window it
-    // started in; this platform finds the window under a point by creation, not by stacking.
-    bool deliverable(const Action& action)
-    {
-        const bool pressOnDraggable =
-            action.kind == Action::Kind::Click && layoutOf(action.form).draggable.contains(action.control);
-        if (action.kind != Action::Kind::Drag && !pressOnDraggable)
-            return true;
-        QWidget* window = registry->existing(action.form)->window();
-        const QPoint release = spotOf(action.form, action.kind == Action::Kind::Drag ? action.target : action.control);
-        QWidget* under = QApplication::widgetAt(window->mapToGlobal(release));
-        return under && under->window() == window;
     }
 
     void perform(const Action& action)
@@ -559,10 +539,10 @@ TEST_F(RandomWalk, ProgramFollowsTheModelAtEveryStep)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     std::printf("walk: seed %llu, %zu steps in %.1f s; clicks %d, drags %d, keys %d, close requests %d; "
-                "%d drags left out (released over another window); %d restarts of the program\n",
+                "%d restarts of the program\n",
                 static_cast<unsigned long long>(seed), taken.size(), seconds, figures.performed[Action::Kind::Click],
                 figures.performed[Action::Kind::Drag], figures.performed[Action::Kind::Key],
-                figures.performed[Action::Kind::Close], figures.undeliverable, figures.restarts);
+                figures.performed[Action::Kind::Close], figures.restarts);
     std::printf("seen: %d guess warnings, %d solution pages, highest score %d, %d river and %d riddle answers; "
                 "%d pictures picked up, %d put down on a box\n",
                 figures.guessWarnings, figures.solutionPages, figures.highestScore, figures.riverAnswers,

@@ -372,13 +372,13 @@ void PictureBoxControl::mousePressEvent(QMouseEvent* event)
     }
     // Automatic drag: the press starts it at once and is no click.
     dragging_ = true;
-    host().dragStarted(*this, event->globalPosition().toPoint());
+    host().dragStarted(*this, event->position().toPoint());
 }
 
 void PictureBoxControl::mouseMoveEvent(QMouseEvent* event)
 {
     if (dragging_)
-        host().dragMoved(event->globalPosition().toPoint());
+        host().dragMoved(*this, event->position().toPoint());
     else
         QLabel::mouseMoveEvent(event);
 }
@@ -390,7 +390,7 @@ void PictureBoxControl::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     dragging_ = false;
-    host().dragEnded(event->globalPosition().toPoint());
+    host().dragEnded(*this, event->position().toPoint());
 }
 
 void PictureBoxControl::dragEnterEvent(QDragEnterEvent* event)

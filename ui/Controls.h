@@ -20,16 +20,18 @@ namespace vz {
 
 class Control;
 
-// What a control needs from the window that holds it.
+// What a control needs from the window that holds it. The pointer's place in a drag is given in
+// the dragged control's own coordinates, never on the screen: a window system need not tell a
+// program where its windows are.
 class ControlHost {
 public:
     virtual ~ControlHost() = default;
     virtual void controlClicked(Control& control) = 0;
     // Space on the control, or a screen reader's press: clicks it, picks it up or puts down.
     virtual void controlActivated(Control& control) = 0;
-    virtual void dragStarted(Control& source, QPoint globalPos) = 0;
-    virtual void dragMoved(QPoint globalPos) = 0;
-    virtual void dragEnded(QPoint globalPos) = 0;
+    virtual void dragStarted(Control& source, QPoint pointer) = 0;
+    virtual void dragMoved(Control& source, QPoint pointer) = 0;
+    virtual void dragEnded(Control& source, QPoint pointer) = 0;
 };
 
 class Control {

@@ -24,7 +24,10 @@ Qt::WindowFlags flagsFor(const WindowTemplate& w)
     Qt::WindowFlags flags = w.showInTaskbar ? Qt::Window : Qt::Tool;
     if (w.borderStyle == BorderStyle::SizableToolWindow)
         flags = Qt::Tool;
-    if (w.borderStyle == BorderStyle::None)
+    // Wayland knows no border without a title bar: a compositor that decorates windows would add
+    // one to a window that is not frameless.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (w.borderStyle == BorderStyle::None || (!titleBar && wayland))
         return flags | Qt::FramelessWindowHint;
     flags |= Qt::CustomizeWindowHint;
     if (!titleBar)
@@ -265,73 +268,72 @@ void FormWindow::controlActivated(Control& control)
     else if (control.isClickable())
         controlClicked(control);
     else if (held_ && control.takesDrops())
-        putDown(control, control.widget().mapToGlobal(control.widget().rect().center()));
+        putDown(control, control.widget().rect().center());
     else if (held_ == &control)
         endHold();  // a picture that takes no drops, put back where it is
     else if (control.canBeHeld())
         pickUp(control);
 }
 
-void FormWindow::dragStarted(Control& source, QPoint globalPos)
+void FormWindow::dragStarted(Control& source, QPoint pointer)
 {
     dragSource_ = &source;
-    QWidget& widget = source.widget();
-    dragOffset_ = globalPos - widget.mapToGlobal(QPoint(0, 0));
+    dragOffset_ = pointer;
     if (!dragOutline_) {
         dragOutline_ = new QRubberBand(QRubberBand::Rectangle, this);
         dragOutline_->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    dragOutline_->setGeometry(QRect(mapFromGlobal(globalPos - dragOffset_), widget.size()));
+    QWidget& widget = source.widget();
+    dragOutline_->setGeometry(QRect(widget.mapTo(this, QPoint(0, 0)), widget.size()));
     dragOutline_->show();
     dragOutline_->raise();
 }
 
-void FormWindow::dragMoved(QPoint globalPos)
+void FormWindow::dragMoved(Control& source, QPoint pointer)
 {
-    if (dragSource_ && dragOutline_)
-        dragOutline_->move(mapFromGlobal(globalPos - dragOffset_));
+    if (dragSource_ == &source && dragOutline_)
+        dragOutline_->move(source.widget().mapTo(this, pointer - dragOffset_));
 }
 
-void FormWindow::dragEnded(QPoint globalPos)
+void FormWindow::dragEnded(Control& source, QPoint pointer)
 {
-    Control* source = dragSource_;
+    const bool dragging = dragSource_ == &source;
     dragSource_ = nullptr;
     if (dragOutline_)
         dragOutline_->hide();
-    if (!source)
+    if (!dragging)
         return;
-    Control* target = controlAt(globalPos);
-    if (target == source) {
-        clickedInPlace(*source, globalPos);
+    const DropSpot spot = dropSpotAt(source.widget().mapTo(this, pointer));
+    if (spot.target == &source) {
+        clickedInPlace(source, spot.point);
         return;
     }
     endHold();  // any drag that goes somewhere else ends a hold
-    if (!target)
+    if (!spot.target)
         return;  // over the bare form or outside the program: no handler to run
-    drop(*source, *target, globalPos);
+    drop(source, *spot.target, spot.point);
 }
 
-void FormWindow::drop(Control& source, Control& target, QPoint globalPos)
+void FormWindow::drop(Control& source, Control& target, QPoint point)
 {
     // The drop is an event of the target's own form, whichever window the drag started in.
     auto* targetWindow = dynamic_cast<FormWindow*>(target.widget().window());
     if (!targetWindow)
         return;
-    const QPoint local = target.widget().mapFromGlobal(globalPos);
     targetWindow->sink_(target.name(), QStringLiteral("DragDrop"),
-                        {&source, local.x() * twipsPerPixel, local.y() * twipsPerPixel});
+                        {&source, point.x() * twipsPerPixel, point.y() * twipsPerPixel});
 }
 
 // Pressed and let go on the same control. With a control held, one that takes drops takes it;
 // otherwise this is the drop on itself that a drag let go where it started always was, and then
 // a control that takes no drops is picked up, or put back when it is the one held.
-void FormWindow::clickedInPlace(Control& control, QPoint globalPos)
+void FormWindow::clickedInPlace(Control& control, QPoint point)
 {
     if (held_ && control.takesDrops()) {
-        putDown(control, globalPos);
+        putDown(control, point);
         return;
     }
-    drop(control, control, globalPos);
+    drop(control, control, point);
     if (control.takesDrops())
         return;
     if (held_ == &control)
@@ -349,11 +351,11 @@ void FormWindow::pickUp(Control& control)
 }
 
 // Exactly a drop of the held control on the target, by the same way as a drag.
-void FormWindow::putDown(Control& target, QPoint globalPos)
+void FormWindow::putDown(Control& target, QPoint point)
 {
     Control& source = *held_;
     endHold();
-    drop(source, target, globalPos);
+    drop(source, target, point);
 }
 
 void FormWindow::endHold()
@@ -410,15 +412,25 @@ void FormWindow::moveFocusAmongPictures(Control& from, int arrowKey)
         nearest->widget().setFocus(Qt::TabFocusReason);
 }
 
-Control* FormWindow::controlAt(QPoint globalPos) const
+// The control under the pointer, from where the pointer is in this window. Screen coordinates
+// would not do: a Wayland compositor tells a program nothing of where its windows are, and through
+// XWayland Qt's idea of a window's place can differ from the compositor's. Only a release outside
+// this window has to ask the screen which of the program's windows is there.
+FormWindow::DropSpot FormWindow::dropSpotAt(QPoint pointer) const
 {
-    for (QWidget* widget = QApplication::widgetAt(globalPos); widget; widget = widget->parentWidget()) {
-        if (auto* control = dynamic_cast<Control*>(widget))
-            return control;
-        if (widget->isWindow())
-            break;
+    const QWidget* window = this;
+    QPoint inWindow = pointer;
+    if (!rect().contains(pointer)) {
+        const QPoint global = mapToGlobal(pointer);
+        window = QApplication::topLevelAt(global);
+        if (!window)
+            return {};
+        inWindow = window->mapFromGlobal(global);
     }
-    return nullptr;
+    for (QWidget* widget = window->childAt(inWindow); widget && widget != window; widget = widget->parentWidget())
+        if (auto* control = dynamic_cast<Control*>(widget))
+            return {control, widget->mapFrom(window, inWindow)};
+    return {};
 }
 
 }  // namespace vz

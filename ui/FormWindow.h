@@ -53,14 +53,15 @@ protected:
 private:
     void controlClicked(Control& control) override;
     void controlActivated(Control& control) override;
-    void dragStarted(Control& source, QPoint globalPos) override;
-    void dragMoved(QPoint globalPos) override;
-    void dragEnded(QPoint globalPos) override;
+    void dragStarted(Control& source, QPoint pointer) override;
+    void dragMoved(Control& source, QPoint pointer) override;
+    void dragEnded(Control& source, QPoint pointer) override;
 
-    void drop(Control& source, Control& target, QPoint globalPos);
-    void clickedInPlace(Control& control, QPoint globalPos);
+    // Points of a drop are in the target's own coordinates.
+    void drop(Control& source, Control& target, QPoint point);
+    void clickedInPlace(Control& control, QPoint point);
     void pickUp(Control& control);
-    void putDown(Control& target, QPoint globalPos);
+    void putDown(Control& target, QPoint point);
     void endHold();
     void moveFocusAmongPictures(Control& from, int arrowKey);
 
@@ -68,7 +69,11 @@ private:
     Control* createControl(const ControlTemplate& row, const PictureSource& pictures);
     void stackControls();
     void chainFocus();
-    Control* controlAt(QPoint globalPos) const;
+    struct DropSpot {
+        Control* target = nullptr;
+        QPoint point;  // in the target's coordinates
+    };
+    DropSpot dropSpotAt(QPoint pointer) const;
     ButtonControl* buttonWith(bool Look::*flag) const;  // the Default or the Cancel button
 
     const FormTemplate& form_;
@@ -77,7 +82,7 @@ private:
     bool shownOnce_ = false;
 
     Control* dragSource_ = nullptr;
-    QPoint dragOffset_;
+    QPoint dragOffset_;  // where the press was in the dragged control
     QRubberBand* dragOutline_ = nullptr;
     Control* held_ = nullptr;
 };

@@ -1,0 +1,162 @@
+# A Wayland session for the end-to-end tests: weston nested in the test's X server with its X11
+# back end, so that its seat follows the real input that xdotool gives the X server, and XWayland
+# for X clients. Sourced after ../lib.sh, whose X server it runs in.
+#
+# A Wayland client is never told where its windows are, so windows are found by their own pixels:
+# screen_probe looks for a patch of a page's rendering (tools/screenshots) on the X screen.
+# Usage: weston_start; weston_launch PROGRAM SOUNDS {xwayland|native}; weston_find PAGE ...
+
+# The output: wide and high enough for every page; the X screen holds it with the window's frame.
+# The desktop's colour is the one in weston.ini below.
+weston_width=1024 weston_height=560 weston_background="#1e3246"
+
+# Further places, in twips like lib.sh's (love1's boxes from its template; box1 lies in the strip).
+e2e_places+=(
+  [love1.box2]="1920 3960 840 900" [love1.box3]="2760 3960 840 900" [love1.box4]="3720 3960 840 900"
+  [love1.box5]="4680 3960 840 900" [love1.box6]="6360 3960 840 900"
+  [love1.seq1]="120 5520 675 1095" [love1.seq2]="1440 5520 915 1095" [love1.seq3]="2880 5520 915 1095"
+  [love1.seq4]="4080 5520 915 1095" [love1.seq5]="5400 5760 1035 615"
+  [About_Midi.quits1]="6756 6396 2472 336"
+)
+
+# The patch that tells each page, in its rendering's pixels: a piece of a picture, drawn one image
+# pixel to a screen pixel (love5 has only its question mark).
+declare -A weston_patches=(
+  [Form1]="20 20 100 60" [frm_AboutBox]="20 20 100 60" [love1]="20 260 40 90" [About_Midi]="20 320 100 60"
+  [love3]="20 220 100 60" [love4]="40 250 100 60" [love5]="585 16 40 40" [Love6]="30 160 100 60"
+)
+
+weston_stop() {
+  [ -n "${weston_pid:-}" ] || return 0
+  kill "$weston_pid" 2>/dev/null || true
+  wait "$weston_pid" 2>/dev/null || true
+  weston_pid=""
+}
+
+# Starts weston on the test's X server with XWayland, and renders every page for weston_find.
+# Sets weston_x and weston_y (the output's corner on the X screen) and weston_display (XWayland's).
+# Usage: weston_start NAME SCREENSHOTS_TOOL SCREEN_PROBE (NAME names the test in what it leaves behind)
+weston_start() {
+  weston_name=$1 weston_probe=$3
+  QT_QPA_PLATFORM=offscreen "$2" "$e2e_dir/pages" 2>/dev/null || fail "cannot render the pages"
+  weston_runtime="$e2e_dir/wayland-runtime"
+  mkdir -m 700 "$weston_runtime"
+  cat >"$e2e_dir/weston.ini" <<'INI'
+[core]
+xwayland=true
+idle-time=0
+[shell]
+panel-position=none
+background-color=0xff1e3246
+[input-method]
+path=
+INI
+  XDG_RUNTIME_DIR="$weston_runtime" weston --backend=x11-backend.so --use-pixman --width="$weston_width" \
+    --height="$weston_height" --socket=wayland-test --config="$e2e_dir/weston.ini" \
+    --log="$e2e_dir/weston.log" >/dev/null 2>&1 &
+  weston_pid=$!
+  trap weston_cleanup EXIT
+  local window="" display=""
+  for _ in $(seq 100); do
+    # (the log comes into being as weston starts)
+    window=$(sed -n 's/.*x11 output .*, window id \([0-9]*\).*/\1/p' "$e2e_dir/weston.log" 2>/dev/null || true)
+    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$e2e_dir/weston.log" 2>/dev/null || true)
+    [ -n "$window" ] && [ -n "$display" ] && [ -S "$weston_runtime/wayland-test" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] && [ -n "$display" ] || fail "weston did not start: $(cat "$e2e_dir/weston.log")"
+  weston_display=$display
+  # its window on the X screen, once the window manager has mapped it
+  local mapped=""
+  for _ in $(seq 100); do
+    [[ "$(xwininfo -id "$window" 2>/dev/null)" == *IsViewable* ]] && mapped=yes && break
+    sleep 0.1
+  done
+  [ -n "$mapped" ] || fail "weston's window did not come up"
+  read -r weston_x weston_y _ _ < <(e2e_geometry "$window")
+}
+
+# The program first, then weston, then lib.sh's X server.
+weston_cleanup() {
+  [ -z "${program_pid:-}" ] || e2e_kill
+  weston_stop
+  e2e_stop
+}
+
+# Starts the program in the Wayland session as a desktop's launcher does, with both displays; with
+# "native" it asks for Wayland (QT_QPA_PLATFORM=wayland), else the platform is the program's choice.
+# Where lib.sh gives the program no session bus of the run's own, it gets none at all. A sanitized
+# build records whole stacks natively, for the leaks of Qt's Wayland plug-in that lsan.supp names.
+weston_launch() {
+  local program=$1 sounds=$2 mode=$3 platform="" sanitizer=${ASAN_OPTIONS:-}
+  if [ "$mode" = native ]; then
+    platform=wayland
+    sanitizer="${sanitizer:+$sanitizer:}fast_unwind_on_malloc=0"
+  fi
+  QT_QPA_PLATFORM=$platform DISPLAY="$weston_display" WAYLAND_DISPLAY=wayland-test XDG_SESSION_TYPE=wayland \
+    XDG_RUNTIME_DIR="$weston_runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$e2e_dir/no-bus" \
+    ASAN_OPTIONS=$sanitizer e2e_launch "$program" "$sounds"
+}
+
+# Prints where a page's client area lies on the X screen, "x y", waiting up to 20 s for it to show;
+# with "x y" as second argument, for it to show there. weston paints an X client's new window only
+# once something wakes it, so the pointer stirs meanwhile.
+weston_find() {
+  local page=$1 expected=${2:-} patch corner="" deadline=$((SECONDS + 20))
+  patch=${weston_patches[$page]}
+  while ((SECONDS < deadline)); do
+    # shellcheck disable=SC2086  # the patch is four numbers
+    if corner=$("$weston_probe" find "$e2e_dir/pages/$page.png" $patch 2>/dev/null); then
+      [ -n "$expected" ] && [ "$corner" != "$expected" ] || { echo "$corner"; return 0; }
+    fi
+    xdotool mousemove_relative 1 1 || true
+    xdotool mousemove_relative -- -1 -1 || true
+    sleep 0.2
+  done
+  # the screen as it was, kept beside the test's other output
+  "$weston_probe" grab "$PWD/$weston_name-screen.png" 2>/dev/null || true
+  fail "$page is not on the screen${expected:+ at $expected}${corner:+ (it is at $corner)};" \
+    "see $PWD/$weston_name-screen.png"
+}
+
+# Waits for a page that fills the output (a maximized one, with no title bar) at the output's corner.
+weston_expect_page() { weston_find "$1" "$weston_x $weston_y" >/dev/null; }
+
+# Prints the screen point at the centre of a control of a page whose corner is at X Y.
+weston_centre() {
+  local left top width height
+  read -r left top width height <<<"${e2e_places[$3]}"
+  echo $(($1 + (left + width / 2) / 15)) $(($2 + (top + height / 2) / 15))
+}
+
+weston_click() {
+  local x y
+  read -r x y < <(weston_centre "$@")
+  xdotool mousemove "$x" "$y" click 1
+}
+
+# Presses the left button at X Y, with a key held if one is given, moves in steps to X2 Y2 and lets
+# go: a drag, or with Super weston's own move of a window.
+weston_press_and_move() {
+  local x=$1 y=$2 to_x=$3 to_y=$4 key=${5:-} step steps=8
+  xdotool mousemove "$x" "$y"
+  [ -z "$key" ] || xdotool keydown "$key"
+  xdotool mousedown 1
+  for step in $(seq "$steps"); do
+    xdotool mousemove $((x + (to_x - x) * step / steps)) $((y + (to_y - y) * step / steps))
+  done
+  xdotool mouseup 1
+  [ -z "$key" ] || xdotool keyup "$key"
+}
+
+# Drags one control onto another of a page whose corner is at X Y.
+weston_drag() {
+  local from to
+  from=$(weston_centre "$1" "$2" "$3")
+  to=$(weston_centre "$1" "$2" "$4")
+  # shellcheck disable=SC2086  # two numbers each
+  weston_press_and_move $from $to
+}
+
+# Moves a window with weston's own binding (Super and the left button) from a point in it by DX DY.
+weston_move() { weston_press_and_move "$1" "$2" $(($1 + $3)) $(($2 + $4)) Super_L; }

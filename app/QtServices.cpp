@@ -1,19 +1,19 @@
 #include "app/QtServices.h"
 
 #include "app/PlayableWav.h"
+#include "app/SoundOutput.h"
 #include "ui/FormWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QPluginLoader>
 #include <QWindow>
 
 namespace vz {
 
-QtServices::QtServices() = default;
+QtServices::QtServices(QString soundPlugin) : soundPlugin_(std::move(soundPlugin)) {}
 
 QtServices::~QtServices() = default;
 
@@ -36,26 +36,53 @@ void QtServices::showMessage(const QString& text)
 
 void QtServices::playSoundCue(const QString& fileName)
 {
-    // A new cue cuts off the one still playing. A failed effect stays failed, so each cue gets
-    // an effect of its own.
-    if (playing_) {
-        playing_->stop();
-        playing_->deleteLater();
-    }
+    // A new cue cuts off the one still playing, even one that cannot be played itself.
+    if (player_)
+        player_->stop();
     const QString path = QDir::current().absoluteFilePath(fileName);
     if (!isPlayableWav(path)) {
-        QApplication::beep();
+        alert();
         return;
     }
-    auto* effect = new QSoundEffect(this);
-    connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
-        if (effect->status() == QSoundEffect::Error)
-            QApplication::beep();
-    });
-    effect->setSource(QUrl::fromLocalFile(path));
-    effect->play();
-    playing_ = effect;
+    loadSoundOutput();
+    if (player_)
+        player_->play(path);
+    else
+        alert();
 }
+
+void QtServices::loadSoundOutput()
+{
+    if (soundOutputLoaded_)
+        return;
+    soundOutputLoaded_ = true;
+    // A plugin that is missing, does not load or is not ours leaves the program with the alert sound.
+    QString problem = QStringLiteral("the sound plugin is not installed");
+    if (!soundPlugin_.isEmpty()) {
+        QPluginLoader loader(soundPlugin_);
+        QObject* plugin = loader.instance();
+        if (auto* output = qobject_cast<SoundOutput*>(plugin)) {
+            player_ = output->createPlayer(this, [this] { alert(); });
+            return;
+        }
+        problem = plugin ? QStringLiteral("%1 is no sound plugin").arg(soundPlugin_) : loader.errorString();
+    }
+    qWarning("vozarovoza: sounds give the alert sound: %s", qPrintable(problem));
+}
+
+QString QtServices::installedSoundPlugin()
+{
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    for (const char* folder : {".", VZ_SOUND_PLUGIN_FROM_PROGRAM}) {
+        const QString path = programFolder.filePath(QStringLiteral("%1/%2").arg(QLatin1String(folder),
+                                                                                 QLatin1String(VZ_SOUND_PLUGIN_FILE)));
+        if (QFileInfo(path).isFile())
+            return QDir::cleanPath(path);
+    }
+    return {};
+}
+
+void QtServices::alert() { QApplication::beep(); }
 
 void QtServices::setBusyPointer(bool on)
 {

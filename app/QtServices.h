@@ -3,16 +3,16 @@
 #include "app/Services.h"
 
 #include <QObject>
-#include <QPointer>
-
-class QSoundEffect;
 
 namespace vz {
 
-// The real services: QMessageBox, Qt Multimedia, the override cursor and the event loop.
+class SoundPlayer;
+
+// The real services: QMessageBox, the sound plugin, the override cursor and the event loop.
 class QtServices : public QObject, public Services {
 public:
-    QtServices();
+    // The sound plugin is looked for at `soundPlugin`; by default where the program is installed.
+    explicit QtServices(QString soundPlugin = installedSoundPlugin());
     ~QtServices() override;
 
     void showMessage(const QString& text) override;
@@ -20,8 +20,20 @@ public:
     void setBusyPointer(bool on) override;
     void endEventLoop() override;
 
+    // Loads the sound plugin now, if that was not done yet, so that the first cue need not wait.
+    void loadSoundOutput();
+
+    // The sound plugin next to the program, or where the program's install puts it.
+    static QString installedSoundPlugin();
+
+protected:
+    // The desktop's alert sound, for a cue that cannot be played.
+    virtual void alert();
+
 private:
-    QPointer<QSoundEffect> playing_;
+    QString soundPlugin_;
+    bool soundOutputLoaded_ = false;
+    SoundPlayer* player_ = nullptr;  // owned as a child; null when the plugin could not be loaded
     bool busy_ = false;
 };
 

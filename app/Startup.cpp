@@ -6,12 +6,16 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTimer>
+#include <QWidget>
 
 #include <dlfcn.h>
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 #include <utility>
 
 namespace vz {
@@ -79,6 +83,57 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
     std::_Exit(EXIT_FAILURE);
 }
 
+// Reading the desktop's font configuration is the largest single cost before the first window can
+// show its text, and it needs nothing of Qt: it runs on the other core while the application starts
+// and the first window is built and mapped. The library is the one Qt's font database loaded.
+class FontConfigWarmUp {
+public:
+    FontConfigWarmUp()
+    {
+        if (auto* init = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "FcInit")))
+            thread_ = std::thread(init);
+    }
+    ~FontConfigWarmUp() { wait(); }
+    FontConfigWarmUp(const FontConfigWarmUp&) = delete;
+    FontConfigWarmUp& operator=(const FontConfigWarmUp&) = delete;
+
+    void wait()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
+
+// Work around the first paint of the program's first window: `before` runs just before it, and
+// `after` once the painted window has gone to the screen, so that it delays nothing the user waits
+// to see.
+class AroundFirstPaint : public QObject {
+public:
+    AroundFirstPaint(std::function<void()> before, std::function<void()> after)
+        : before_(std::move(before)), after_(std::move(after))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && target->isWidgetType() && static_cast<QWidget*>(target)->isWindow()) {
+            qApp->removeEventFilter(this);
+            before_();
+            QTimer::singleShot(0, this, after_);  // queued: the window is flushed first
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> before_;
+    std::function<void()> after_;
+};
+
 }  // namespace
 
 int runProgram(int argc, char** argv)
@@ -87,6 +142,7 @@ int runProgram(int argc, char** argv)
         std::fprintf(stderr, "vozarovoza: no display to show windows on (DISPLAY is not set)\n");
         return EXIT_FAILURE;
     }
+    FontConfigWarmUp fontConfig;
     chooseDefaultPlatform();
     logWaylandThroughQt();
     QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
@@ -104,6 +160,8 @@ int runProgram(int argc, char** argv)
     {
         QtServices services;
         FormRegistry registry(services, allForms());
+        const AroundFirstPaint firstPaint([&fontConfig] { fontConfig.wait(); },
+                                          [&services] { services.loadSoundOutput(); });
         registry.start();
         status = QApplication::exec();
     }

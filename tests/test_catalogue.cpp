@@ -162,6 +162,15 @@ TEST_P(EveryPicture, GivesAFreshObjectOnEveryLookUp)
     EXPECT_TRUE(vz::samePicture(first, first));
 }
 
+TEST_P(EveryPicture, IsDecodedOnceAndItsPixelsShared)
+{
+    // A rebuilt page makes new picture objects, but decodes and converts nothing again.
+    const vz::Picture first = PictureCatalogue::picture(GetParam().key);
+    const vz::Picture second = PictureCatalogue::picture(GetParam().key);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->toImage().constBits(), second->toImage().constBits());
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryPicture, testing::ValuesIn(catalogue),
                          [](const testing::TestParamInfo<Expected>& info) {
                              QString name = QString::fromLatin1(info.param.key);

@@ -14,6 +14,7 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QImageReader>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QMediaDevices>
 #include <QMessageBox>
@@ -147,7 +148,7 @@ protected:
         previousFolder = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(folder.path()));
         withBytes(wav({}))(folder.filePath("bubbles.wav"));
-        services = std::make_unique<QtServices>();
+        services = std::make_unique<QtServices>(QStringLiteral(VZ_TEST_SOUND_PLUGIN));
     }
 
     void TearDown() override
@@ -266,6 +267,52 @@ TEST_F(SoundCues, WithoutAnAudioDeviceAPlayableFileStillStartsAndCutsOffTheLastO
     // Ending the program while a cue "plays" into no device.
     services.reset();
     EXPECT_TRUE(last.isNull());
+}
+
+// The real sound service with a sound plugin that cannot serve: the cue still returns at once and
+// gives the alert sound, as for a missing file.
+class AlertCounting : public QtServices {
+public:
+    using QtServices::QtServices;
+    int alerts = 0;
+
+protected:
+    void alert() override { ++alerts; }
+};
+
+TEST(SoundPlugin, OneThatCannotServeGivesTheAlertSound)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    withBytes("not a library")(folder.filePath("text.so"));
+    const QString otherPlugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqoffscreen.so";
+    ASSERT_TRUE(QFileInfo(otherPlugin).isFile());
+    const struct {
+        const char* what;
+        QString path;
+        int alerts;
+    } plugins[] = {
+        {"none found", "", 1},
+        {"a path where nothing is", folder.filePath("nothing.so"), 1},
+        {"a file that is no library", folder.filePath("text.so"), 1},
+        {"a plugin that is not a sound output", otherPlugin, 1},
+        {"the real one", QStringLiteral(VZ_TEST_SOUND_PLUGIN), 0},
+    };
+    const QString previousFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    withBytes(wav({}))(folder.filePath("bubbles.wav"));
+    for (const auto& plugin : plugins) {
+        SCOPED_TRACE(plugin.what);
+        AlertCounting services(plugin.path);
+        services.playSoundCue("bubbles.wav");
+        EXPECT_EQ(services.alerts, plugin.alerts);
+        EXPECT_EQ(effectsOf(services).size(), 1 - plugin.alerts);
+        // The next cue, and a file that is missing, behave the same way.
+        services.playSoundCue("think.wav");
+        EXPECT_EQ(services.alerts, plugin.alerts + 1);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QDir::setCurrent(previousFolder);
 }
 
 // ---- Close requests on pages without a close box ----

@@ -244,6 +244,7 @@ PictureHolder::PictureHolder(const ControlTemplate& row, ControlHost& host, QWid
 void PictureHolder::setPicture(Picture picture)
 {
     picture_ = std::move(picture);
+    stretched_ = {};
     setPixmap(picture_ ? *picture_ : QPixmap());
     describePicture();
 }
@@ -291,8 +292,7 @@ void PictureHolder::paintEvent(QPaintEvent* event)
         const QRect inside = contentsRect();
         painter.setClipRect(inside);
         if (hasScaledContents())
-            painter.drawImage(inside, picture_->toImage().scaled(inside.size(), Qt::IgnoreAspectRatio,
-                                                                 Qt::SmoothTransformation));
+            painter.drawImage(inside.topLeft(), stretched(inside.size()));
         else
             painter.drawPixmap(QRect(inside.topLeft(), picture_->size()), *picture_);
     }
@@ -304,6 +304,14 @@ void PictureHolder::paintEvent(QPaintEvent* event)
     }
     if (hasFocus())
         paintFocusMark(painter, edge);
+}
+
+const QImage& PictureHolder::stretched(QSize size)
+{
+    // Scaled once for each picture and size, not on every paint.
+    if (stretched_.size() != size)
+        stretched_ = picture_->toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return stretched_;
 }
 
 void PictureHolder::fitToPicture()

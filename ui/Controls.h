@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -117,8 +118,10 @@ protected:
 
 private:
     void describePicture();
+    const QImage& stretched(QSize size);
 
     Picture picture_;
+    QImage stretched_;  // the picture scaled to the inside, when stretched
     bool held_ = false;
 };
 

@@ -1,9 +1,13 @@
 #include "ui/PictureCatalogue.h"
 
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
 #include <QImageReader>
 #include <QPixmap>
 
 #include <array>
+#include <memory>
 
 namespace vz {
 
@@ -58,28 +62,79 @@ QString PictureCatalogue::resourcePath(const QString& key)
     return {};
 }
 
+namespace {
+
+// What a pixmap converts an image to on a screen of true colour: opaque pixels, or premultiplied
+// alpha where some pixel is not opaque.
+QImage inPaintingFormat(QImage image)
+{
+    if (!image.hasAlphaChannel())
+        return image.convertToFormat(QImage::Format_RGB32);
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return image;
+    }
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
+// A reader for a catalogue file of a known format. Asked to guess, Qt would load and ask every
+// image format plugin on the machine before it reads the first file.
+std::unique_ptr<QImageReader> readerFor(const QString& path)
+{
+    auto reader = std::make_unique<QImageReader>(path, QFileInfo(path).suffix().toLatin1());
+    reader->setAutoDetectImageFormat(false);
+    return reader;
+}
+
+// Each picture is decoded once per run, into the form the screen paints from, so that every later
+// pixmap made from it shares its pixels instead of converting them again.
+const QImage& decoded(const QString& key, const QString& path)
+{
+    static QHash<QString, QImage> images;
+    auto found = images.find(key);
+    if (found == images.end()) {
+        found = images.insert(key, inPaintingFormat(readerFor(path)->read()));
+    }
+    return *found;
+}
+
+}  // namespace
+
 Picture PictureCatalogue::picture(const QString& key)
 {
     const QString path = resourcePath(key);
     if (path.isEmpty())
         return nullptr;
-    QImageReader reader(path);
-    return std::make_shared<const QPixmap>(QPixmap::fromImageReader(&reader));
+    // A picture object of its own for every control; only the decoded pixels are shared.
+    return std::make_shared<const QPixmap>(QPixmap::fromImage(decoded(key, path)));
 }
 
 QIcon PictureCatalogue::icon(const QString& key)
 {
+    // Decoded once per run like the pictures: every image the file holds.
+    static QHash<QString, QList<QImage>> decodedIcons;
     const QString path = resourcePath(key);
     QIcon icon;
     if (path.isEmpty())
         return icon;
-    QImageReader reader(path);
-    do {
-        const QImage image = reader.read();
-        if (image.isNull())
-            break;
+    auto found = decodedIcons.find(key);
+    if (found == decodedIcons.end()) {
+        QList<QImage> images;
+        const auto reader = readerFor(path);
+        do {
+            const QImage image = reader->read();
+            if (image.isNull())
+                break;
+            images.append(inPaintingFormat(image));
+        } while (reader->jumpToNextImage());
+        found = decodedIcons.insert(key, images);
+    }
+    for (const QImage& image : *found)
         icon.addPixmap(QPixmap::fromImage(image));
-    } while (reader.jumpToNextImage());
     return icon;
 }
 

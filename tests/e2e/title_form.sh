@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The title form comes up centred and off the taskbar; Enter right away brings the parting quote,
-# and dismissing it ends the program with status 0.
+# The title form comes up centred and off the taskbar, and the sound plugin is loaded once it is
+# shown; Enter right away brings the parting quote, and dismissing it ends the program with status 0.
 source "$(dirname "$0")/lib.sh"
 e2e_start "$1" "$2"
 
@@ -12,6 +12,10 @@ centre_x=$((x + width / 2)) centre_y=$((y + height / 2))
 ((centre_y >= 395 && centre_y <= 425)) || fail "not centred down: client centre y $centre_y"
 xprop -id "$form" _NET_WM_WINDOW_TYPE | grep >/dev/null _NET_WM_WINDOW_TYPE_UTILITY ||
   fail "the title form would get a taskbar button: $(xprop -id "$form" _NET_WM_WINDOW_TYPE)"
+
+# The program starts without the sound libraries and loads them once its window is on the screen.
+for _ in $(seq 100); do grep -q vozarovoza-sound "/proc/$program_pid/maps" && break; sleep 0.1; done
+grep -q vozarovoza-sound "/proc/$program_pid/maps" || fail "the sound plugin was not loaded after the first window"
 
 e2e_key Return
 box=$(e2e_window '^Vozarovoza$' "$form")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks the tree: exactly the program (where games go),
-# its desktop entry and AppStream metadata, its two icons, its four sounds, its manual page, its
-# copyright and changelog; an entry that validates and starts the installed program in the installed
+# its sound plugin, its desktop entry and AppStream metadata, its two icons, its four sounds, its
+# manual page, its copyright and changelog; an entry that validates and starts the installed program in the installed
 # sounds folder; metadata that validates and names that entry; icons of the sizes of TitleIcon; the
 # very sound files of the source. (The manual page is lintian's to check: tests/install/package.sh.)
 # Usage: install_tree.sh CMAKE BUILD_DIR SOURCE_DIR
@@ -16,7 +16,8 @@ prefix="$scratch/usr"
 
 id=org.example.vozarovoza
 sounds=(think.wav donkey.wav bubbles.wav appl.wav)
-expected=(games/vozarovoza share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+expected=(games/vozarovoza lib/vozarovoza/vozarovoza-sound.so
+          share/applications/$id.desktop share/metainfo/$id.metainfo.xml
           share/icons/hicolor/16x16/apps/vozarovoza.png share/icons/hicolor/32x32/apps/vozarovoza.png
           share/man/man6/vozarovoza.6.gz share/doc/vozarovoza/copyright share/doc/vozarovoza/changelog.gz)
 for sound in "${sounds[@]}"; do expected+=("share/vozarovoza/sounds/$sound"); done

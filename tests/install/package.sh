@@ -5,7 +5,8 @@
 #   package.sh install FOLDER PROGRAM_SOURCE  installs it with dpkg, starts the program as its desktop
 #                                             entry does (Exec in Path), in a private X server: the
 #                                             title window comes up, Exit Program opens the sound in
-#                                             the installed folder and ends the program with status
+#                                             the installed folder (played by the installed sound
+#                                             plugin) and ends the program with status
 #                                             0; then purges the package and finds nothing left.
 # Installing needs root and a machine without the package (CI is both); elsewhere that step is
 # skipped, with exit status 77.
@@ -73,6 +74,8 @@ install() {
   e2e_message_box "$form" >/dev/null
   grep >/dev/null -E '"/usr/share/vozarovoza/sounds/think\.wav", O_RDONLY[^)]*\) = [0-9]+$' "$e2e_dir/opens.log" ||
     fail "think.wav was not opened from the installed folder: $(grep think "$e2e_dir/opens.log")"
+  grep >/dev/null -E '"/usr/lib/vozarovoza/vozarovoza-sound\.so", O_RDONLY[^)]*\) = [0-9]+$' "$e2e_dir/opens.log" ||
+    fail "the sound plugin was not loaded from the installed folder: $(grep sound\.so "$e2e_dir/opens.log")"
   xdotool key Return
   e2e_expect_exit 0
 

@@ -16,7 +16,7 @@ prefix="$scratch/usr"
 
 id=org.example.vozarovoza
 sounds=(think.wav donkey.wav bubbles.wav appl.wav)
-expected=(games/vozarovoza lib/vozarovoza/vozarovoza-sound.so
+expected=(games/vozarovoza lib/games/vozarovoza/vozarovoza-sound.so
           share/applications/$id.desktop share/metainfo/$id.metainfo.xml
           share/icons/hicolor/16x16/apps/vozarovoza.png share/icons/hicolor/32x32/apps/vozarovoza.png
           share/man/man6/vozarovoza.6.gz share/doc/vozarovoza/copyright share/doc/vozarovoza/changelog.gz)

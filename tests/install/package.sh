@@ -74,7 +74,7 @@ install() {
   e2e_message_box "$form" >/dev/null
   grep >/dev/null -E '"/usr/share/vozarovoza/sounds/think\.wav", O_RDONLY[^)]*\) = [0-9]+$' "$e2e_dir/opens.log" ||
     fail "think.wav was not opened from the installed folder: $(grep think "$e2e_dir/opens.log")"
-  grep >/dev/null -E '"/usr/lib/vozarovoza/vozarovoza-sound\.so", O_RDONLY[^)]*\) = [0-9]+$' "$e2e_dir/opens.log" ||
+  grep >/dev/null -E '"/usr/lib/games/vozarovoza/vozarovoza-sound\.so", O_RDONLY[^)]*\) = [0-9]+$' "$e2e_dir/opens.log" ||
     fail "the sound plugin was not loaded from the installed folder: $(grep sound\.so "$e2e_dir/opens.log")"
   xdotool key Return
   e2e_expect_exit 0

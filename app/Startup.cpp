@@ -11,6 +11,7 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -108,8 +109,9 @@ private:
 };
 
 // Work around the first paint of the program's first window: `before` runs just before it, and
-// `after` once the painted window has gone to the screen, so that it delays nothing the user waits
-// to see.
+// `after` once the window has settled on the screen, so that it delays nothing the user waits to
+// see. A window manager frames and exposes a new window in the tens of milliseconds after its first
+// paint, and each of those paints waits for whatever the program does meanwhile.
 class AroundFirstPaint : public QObject {
 public:
     AroundFirstPaint(std::function<void()> before, std::function<void()> after)
@@ -124,12 +126,13 @@ protected:
         if (event->type() == QEvent::Paint && target->isWidgetType() && static_cast<QWidget*>(target)->isWindow()) {
             qApp->removeEventFilter(this);
             before_();
-            QTimer::singleShot(0, this, after_);  // queued: the window is flushed first
+            QTimer::singleShot(settlingTime, this, after_);
         }
         return false;
     }
 
 private:
+    static constexpr std::chrono::milliseconds settlingTime{250};
     std::function<void()> before_;
     std::function<void()> after_;
 };

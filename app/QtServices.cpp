@@ -70,6 +70,13 @@ void QtServices::loadSoundOutput()
     qWarning("vozarovoza: sounds give the alert sound: %s", qPrintable(problem));
 }
 
+void QtServices::prepareSoundOutput()
+{
+    loadSoundOutput();
+    if (player_)
+        player_->prepare();
+}
+
 QString QtServices::installedSoundPlugin()
 {
     const QDir programFolder(QCoreApplication::applicationDirPath());

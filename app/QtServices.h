@@ -20,8 +20,9 @@ public:
     void setBusyPointer(bool on) override;
     void endEventLoop() override;
 
-    // Loads the sound plugin now, if that was not done yet, so that the first cue need not wait.
-    void loadSoundOutput();
+    // Loads the sound plugin now, if that was not done yet, and sets up the audio output, so that
+    // the first cue need not wait.
+    void prepareSoundOutput();
 
     // The sound plugin next to the program, or where the program's install puts it.
     static QString installedSoundPlugin();
@@ -31,6 +32,8 @@ protected:
     virtual void alert();
 
 private:
+    void loadSoundOutput();
+
     QString soundPlugin_;
     bool soundOutputLoaded_ = false;
     SoundPlayer* player_ = nullptr;  // owned as a child; null when the plugin could not be loaded

@@ -21,6 +21,8 @@ public:
     virtual void play(const QString& path) = 0;
     // Cuts off the sound still playing, if any.
     virtual void stop() = 0;
+    // Sets up the way to the loudspeaker ahead of the first sound, so that it starts sooner.
+    virtual void prepare() = 0;
 };
 
 class SoundOutput {

@@ -164,7 +164,7 @@ int runProgram(int argc, char** argv)
         QtServices services;
         FormRegistry registry(services, allForms());
         const AroundFirstPaint firstPaint([&fontConfig] { fontConfig.wait(); },
-                                          [&services] { services.loadSoundOutput(); });
+                                          [&services] { services.prepareSoundOutput(); });
         registry.start();
         status = QApplication::exec();
     }

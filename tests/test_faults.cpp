@@ -301,15 +301,23 @@ TEST(SoundPlugin, OneThatCannotServeGivesTheAlertSound)
     const QString previousFolder = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
     withBytes(wav({}))(folder.filePath("bubbles.wav"));
-    for (const auto& plugin : plugins) {
-        SCOPED_TRACE(plugin.what);
-        AlertCounting services(plugin.path);
-        services.playSoundCue("bubbles.wav");
-        EXPECT_EQ(services.alerts, plugin.alerts);
-        EXPECT_EQ(effectsOf(services).size(), 1 - plugin.alerts);
-        // The next cue, and a file that is missing, behave the same way.
-        services.playSoundCue("think.wav");
-        EXPECT_EQ(services.alerts, plugin.alerts + 1);
+    // Loaded by the first cue, or prepared at start-up before it: a plugin that cannot serve says
+    // nothing until a cue asks for it.
+    for (const bool preparedFirst : {false, true}) {
+        for (const auto& plugin : plugins) {
+            SCOPED_TRACE(std::string(plugin.what) + (preparedFirst ? ", prepared first" : ""));
+            AlertCounting services(plugin.path);
+            if (preparedFirst) {
+                services.prepareSoundOutput();
+                EXPECT_EQ(services.alerts, 0);
+            }
+            services.playSoundCue("bubbles.wav");
+            EXPECT_EQ(services.alerts, plugin.alerts);
+            EXPECT_EQ(effectsOf(services).size(), 1 - plugin.alerts);
+            // The next cue, and a file that is missing, behave the same way.
+            services.playSoundCue("think.wav");
+            EXPECT_EQ(services.alerts, plugin.alerts + 1);
+        }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDir::setCurrent(previousFolder);

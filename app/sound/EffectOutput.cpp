@@ -2,6 +2,8 @@
 
 #include "app/SoundOutput.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QObject>
 #include <QPointer>
 #include <QSoundEffect>
@@ -13,6 +15,9 @@ namespace {
 class EffectPlayer : public QObject, public SoundPlayer {
 public:
     EffectPlayer(QObject* parent, std::function<void()> alert) : QObject(parent), alert_(std::move(alert)) {}
+
+    // Qt Multimedia sets up its audio back end, and its link to the sound server, on first use.
+    void prepare() override { QMediaDevices::defaultAudioOutput(); }
 
     void play(const QString& path) override
     {

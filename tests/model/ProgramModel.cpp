@@ -1,6 +1,7 @@
 #include "model/ProgramModel.h"
 
 #include "forms/frm_AboutBox.h"
+#include "support/ProgramFixture.h"
 
 #include <utility>
 
@@ -45,14 +46,7 @@ constexpr int guessLimit = 10;
 const QString guessWarning = QStringLiteral(" Are you just GUESSING??");
 
 // The grading of a check below six right drops: the message for each count.
-const QStringList gradingMessages{
-    "Sorry! I think you can do better than that!",
-    "Keep trying.....",
-    " You are doing Better! Keep trying.....",
-    "You are close! Keep trying.....",
-    "You are getting closer...   THINK!",
-    "It should be simple now....",
-};
+using test::gradingMessages;
 
 }  // namespace
 

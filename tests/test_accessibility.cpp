@@ -146,10 +146,7 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        click(FormId::Form1, "turn_page");
-        QWidget* puzzle = registry->existing(FormId::love1)->window();
-        puzzle->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(puzzle));
+        openActivePuzzle();
         // Events go out only while a screen reader listens; here the test does.
         readerListens(true);
         heard.clear();

@@ -72,8 +72,6 @@ protected:
         services.trace.clear();
     }
 
-    FormWindow& puzzle() { return *registry->existing(FormId::love1)->window(); }
-
     // Where a click lands in the window: the middle of a control, the strip clear of its boxes,
     // or the bare ground.
     static QPoint spot(FormWindow& window, const QString& target)

@@ -156,11 +156,8 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        click(FormId::Form1, "turn_page");
-        puzzle().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&puzzle()));
+        openActivePuzzle();
     }
-    FormWindow& puzzle() { return *registry->existing(FormId::love1)->window(); }
     QImage grab() { return puzzle().grab().toImage().convertToFormat(QImage::Format_RGB32); }
     QRect placeOf(const QString& name)
     {

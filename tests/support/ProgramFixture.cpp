@@ -123,4 +123,13 @@ void ProgramFixture::drag(FormId form, const QString& sourceName, const QString&
     drag(form, sourceName, target.mapTo(target.window(), target.rect().center()));
 }
 
+FormWindow& ProgramFixture::puzzle() { return *registry->existing(FormId::love1)->window(); }
+
+void ProgramFixture::openActivePuzzle()
+{
+    click(FormId::Form1, "turn_page");
+    puzzle().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&puzzle()));
+}
+
 }  // namespace vz::test

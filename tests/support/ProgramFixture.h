@@ -6,6 +6,7 @@
 #include "app/AllForms.h"
 #include "app/FormRegistry.h"
 #include "support/RecordingServices.h"
+#include "ui/FormWindow.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -49,6 +50,11 @@ protected:
 
     // The widget that has the keyboard focus within a form's window.
     QWidget* focusedWidget(FormId form) const;
+
+    // The sequence puzzle's window, once it has been shown.
+    FormWindow& puzzle();
+    // Turns from the title page to the sequence puzzle and waits until its window is active.
+    void openActivePuzzle();
 
     RecordingServices services;
     std::unique_ptr<FormRegistry> registry;

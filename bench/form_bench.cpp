@@ -94,13 +94,21 @@ double showAndUnload(vz::FormRegistry& registry, PaintWatch& watch, FormId id)
     return ms;
 }
 
-// The yardstick: an empty window of the same size and kind, shown and destroyed the same way.
-double showAndDeleteBareWindow(PaintWatch& watch, QSize size, Qt::WindowFlags flags)
+// The yardstick: an empty window of the same size and kind, in the same state (the page is
+// maximized, so the window manager makes both as large as the screen), shown and destroyed the same way.
+struct WindowKind {
+    QSize size;
+    Qt::WindowFlags flags;
+    Qt::WindowStates states;
+};
+
+double showAndDeleteBareWindow(PaintWatch& watch, const WindowKind& kind)
 {
     watch.reset();
     const Clock::time_point start = Clock::now();
-    auto* window = new QWidget(nullptr, flags);
-    window->resize(size);
+    auto* window = new QWidget(nullptr, kind.flags);
+    window->resize(kind.size);
+    window->setWindowState(kind.states);
     window->show();
     watch.waitForPaint(window);
     const double ms = millisecondsSince(start);
@@ -113,18 +121,18 @@ double showAndDeleteBareWindow(PaintWatch& watch, QSize size, Qt::WindowFlags fl
 int benchLove1(vz::FormRegistry& registry, PaintWatch& watch, int runs)
 {
     registry.Show(FormId::love1);
-    const QSize size = registry.form(FormId::love1).window()->size();
-    const Qt::WindowFlags flags = registry.form(FormId::love1).window()->windowFlags();
+    const QWidget& page = *registry.form(FormId::love1).window();
+    const WindowKind kind{page.size(), page.windowFlags(), page.windowState()};
     registry.Unload(FormId::love1);
     flushDeletes();
     for (int warmUp = 0; warmUp < 5; ++warmUp) {
         showAndUnload(registry, watch, FormId::love1);
-        showAndDeleteBareWindow(watch, size, flags);
+        showAndDeleteBareWindow(watch, kind);
     }
     std::printf("rss 0 %ld\n", residentKiB());
     for (int run = 1; run <= runs; ++run) {
         std::printf("love1 %.3f\n", showAndUnload(registry, watch, FormId::love1));
-        std::printf("bare %.3f\n", showAndDeleteBareWindow(watch, size, flags));
+        std::printf("bare %.3f\n", showAndDeleteBareWindow(watch, kind));
         if (run % 100 == 0)
             std::printf("rss %d %ld\n", run, residentKiB());
     }

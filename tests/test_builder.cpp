@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <qdrawutil.h>
 
 #include <functional>
 #include <tuple>
@@ -141,6 +143,53 @@ TEST_F(Builder, PictureBoxShowsItsPictureFromTheInsideCornerAndCutsItOff)
     const QImage boxA = render("boxA");
     EXPECT_EQ(boxA.pixelColor(41, 31), QColor("red"));
     EXPECT_NE(boxA.pixelColor(43, 33), QColor("red"));
+}
+
+// The border is drawn by the controls themselves; it must come out exactly as Qt's frame would.
+TEST_F(Builder, BorderedLabelLooksExactlyAsAQLabelWithASunkenPanelFrame)
+{
+    auto& label = *qobject_cast<QLabel*>(&w("text"));
+    // Longer than the label: the last line runs over the lower edge, as it does in a framed QLabel.
+    label.setText("Short words wrap within the width and every line is centred, the last one too, "
+                  "while lines past the lower edge are cut off and never make the label grow taller.");
+    QLabel framed(label.text(), window.get());
+    framed.setGeometry(label.geometry());
+    framed.setPalette(label.palette());
+    framed.setFont(label.font());
+    framed.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    framed.setLineWidth(2);
+    framed.setWordWrap(true);
+    framed.setIndent(0);
+    framed.setAlignment(label.alignment());
+    framed.setTextFormat(Qt::PlainText);
+    framed.setAutoFillBackground(true);
+    EXPECT_EQ(label.contentsRect(), framed.contentsRect());
+    EXPECT_EQ(label.grab().toImage(), framed.grab().toImage());
+}
+
+TEST(SunkenEdge, PaintsThePixelsOfQtsShadedPanel)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Dark, QColor(0x10, 0x20, 0x30));
+    palette.setColor(QPalette::Light, QColor(0xE0, 0xD0, 0xC0));
+    for (const qreal ratio : {1.0, 1.5, 2.0})
+        for (int width = 1; width <= 3; ++width)
+            for (const QSize size : {QSize(1, 1), QSize(2, 9), QSize(4, 4), QSize(5, 5), QSize(6, 5), QSize(7, 7),
+                                     QSize(9, 30), QSize(45, 73), QSize(633, 71)}) {
+                const QRect rect(QPoint(3, 2), size);
+                auto paint = [&](auto&& draw) {
+                    QImage image(QSize(rect.right() + 4, rect.bottom() + 4) * ratio, QImage::Format_RGB32);
+                    image.setDevicePixelRatio(ratio);
+                    image.fill(Qt::gray);
+                    QPainter painter(&image);
+                    draw(painter);
+                    return image;
+                };
+                const QImage ours = paint([&](QPainter& p) { paintSunkenEdge(p, rect, palette, width); });
+                const QImage qts = paint([&](QPainter& p) { qDrawShadePanel(&p, rect, palette, true, width); });
+                EXPECT_EQ(ours, qts) << size.width() << "x" << size.height() << ", " << width << " deep, ratio "
+                                     << ratio;
+            }
 }
 
 TEST_F(Builder, AutoSizeGrowsAndShrinksWithItsTopLeftCornerFixed)

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 
 #include <cmath>
 
@@ -28,6 +29,25 @@ QColor qColor(const Colour& colour)
     case SystemColour::ButtonText: return QColor(0x00, 0x00, 0x00);
     }
     return {};
+}
+
+void paintSunkenEdge(QPainter& painter, const QRect& rect, const QPalette& palette, int width)
+{
+    // Filled as bands, at a fraction of the cost of Qt's lines. On a scaled screen, or in a rect
+    // too small for its edge, the two differ; there Qt draws it.
+    if (painter.device()->devicePixelRatio() != 1.0 || rect.width() <= 2 * width || rect.height() <= 2 * width) {
+        qDrawShadePanel(&painter, rect, palette, true, width);
+        return;
+    }
+    const int x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
+    for (int i = 0; i < width; ++i) {
+        painter.fillRect(x, y + i, w - 1 - i, 1, palette.dark());
+        painter.fillRect(x + i, y, 1, h - 1 - i, palette.dark());
+    }
+    for (int i = 0; i < width; ++i) {
+        painter.fillRect(x + i, y + h - 1 - i, w - i, 1, palette.light());
+        painter.fillRect(x + w - 1 - i, y + i, 1, h - i, palette.light());
+    }
 }
 
 QFont qFont(const Font& font)
@@ -64,8 +84,11 @@ bool hasBorder(const ControlTemplate& row)
 void applyCommon(QWidget& widget, const ControlTemplate& row, const QColor& back, const QColor& fore)
 {
     widget.setObjectName(row.name);
-    widget.setAccessibleName(row.description);  // empty: Qt reads out the caption
-    widget.setToolTip(row.toolTip);
+    // Left empty, Qt reads out the caption. Set only when given: each call announces a change.
+    if (!row.description.isEmpty())
+        widget.setAccessibleName(row.description);
+    if (!row.toolTip.isEmpty())
+        widget.setToolTip(row.toolTip);
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, back);
     palette.setColor(QPalette::WindowText, fore);
@@ -86,6 +109,15 @@ void applyBorder(QFrame& frame, const ControlTemplate& row)
     } else {
         frame.setFrameStyle(QFrame::NoFrame);
     }
+}
+
+// A label's border is kept as margins around its text, and painted by the label itself: QLabel
+// would draw the frame line by line, at many times the cost, on every page that is built.
+void applyLabelBorder(QLabel& label, const ControlTemplate& row)
+{
+    label.setFrameStyle(QFrame::NoFrame);
+    if (hasBorder(row))
+        label.setContentsMargins(sunkenEdge, sunkenEdge, sunkenEdge, sunkenEdge);
 }
 
 // The marks a control draws over its own edge, so that nothing around it moves or changes.
@@ -174,7 +206,7 @@ LabelControl::LabelControl(const ControlTemplate& row, ControlHost& host, QWidge
 {
     applyCommon(*this, row, qColor(row.look.back.value_or(SystemColour::ButtonFace)),
                 qColor(row.look.fore.value_or(SystemColour::ButtonText)));
-    applyBorder(*this, row);
+    applyLabelBorder(*this, row);
     setWordWrap(true);
     setIndent(0);  // a framed QLabel would otherwise push its text away from the border
     setAlignment(Qt::AlignTop | (row.look.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
@@ -182,6 +214,16 @@ LabelControl::LabelControl(const ControlTemplate& row, ControlHost& host, QWidge
     setAutoFillBackground(!row.look.transparent);
     // A label takes no clicks and no drops: they fall to whatever lies beneath.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LabelControl::paintEvent(QPaintEvent* event)
+{
+    // The edge first, as QFrame draws it: text too long for the label runs over it.
+    if (const int edge = contentsMargins().left()) {
+        QPainter painter(this);
+        paintSunkenEdge(painter, rect(), palette(), edge);
+    }
+    QLabel::paintEvent(event);
 }
 
 ButtonControl::ButtonControl(const ControlTemplate& row, ControlHost& host, QWidget* parent)
@@ -279,24 +321,25 @@ void PictureHolder::setHeld(bool held)
     QAccessible::updateAccessibility(&event);
 }
 
-void PictureHolder::paintEvent(QPaintEvent* event)
+void PictureHolder::paintEvent(QPaintEvent*)
 {
     // QLabel would smooth a picture afresh for a high-density screen. Drawn here, a picture, or
     // a stretched one scaled to the inside in logical pixels, keeps one pixel to a logical pixel,
     // so a denser screen shows each as a sharp block and the page looks as it does at 96 dpi.
-    if (!picture_) {
-        QLabel::paintEvent(event);
-    } else {
-        QFrame::paintEvent(event);
-        QPainter painter(this);
+    // A holder shows no text: its edge and its picture are all there is to draw.
+    QPainter painter(this);
+    if (frameWidth())
+        paintSunkenEdge(painter, frameRect(), palette(), frameWidth());
+    if (picture_) {
+        painter.save();
         const QRect inside = contentsRect();
         painter.setClipRect(inside);
         if (hasScaledContents())
             painter.drawImage(inside.topLeft(), stretched(inside.size()));
         else
             painter.drawPixmap(QRect(inside.topLeft(), picture_->size()), *picture_);
+        painter.restore();
     }
-    QPainter painter(this);
     QRect edge = rect();
     if (held_) {
         paintHeldMark(painter, edge);

@@ -69,6 +69,9 @@ class LabelControl : public QLabel, public Control {
 public:
     LabelControl(const ControlTemplate& row, ControlHost& host, QWidget* parent);
     QWidget& widget() override { return *this; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class ButtonControl : public QPushButton, public Control {
@@ -170,5 +173,9 @@ Picture pictureOf(const Control& control);
 QColor qColor(const Colour& colour);
 QFont qFont(const Font& font);  // sizes in 96-dpi pixels, whatever the screen
 int toPixels(int twips);
+
+// The sunken edge of a bordered control, pixel for pixel as Qt's shaded panel: dark along the
+// top and left, light along the bottom and right, `width` pixels deep inside `rect`.
+void paintSunkenEdge(QPainter& painter, const QRect& rect, const QPalette& palette, int width);
 
 }  // namespace vz

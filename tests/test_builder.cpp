@@ -164,7 +164,30 @@ TEST_F(Builder, BorderedLabelLooksExactlyAsAQLabelWithASunkenPanelFrame)
     framed.setTextFormat(Qt::PlainText);
     framed.setAutoFillBackground(true);
     EXPECT_EQ(label.contentsRect(), framed.contentsRect());
-    EXPECT_EQ(label.grab().toImage(), framed.grab().toImage());
+    const auto pixels = [](QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_EQ(pixels(label), pixels(framed));
+}
+
+// A label shows what it drew before only while its text and look are the same.
+TEST_F(Builder, ALabelShowsANewTextOrColourAtOnce)
+{
+    auto& label = *qobject_cast<QLabel*>(&w("text"));
+    const auto pixels = [&] { return label.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    label.setText("One");
+    const QImage one = pixels();
+    label.setText("Two");
+    const QImage two = pixels();
+    EXPECT_NE(two, one);
+    label.setText("One");
+    EXPECT_EQ(pixels(), one);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label.setPalette(palette);
+    EXPECT_NE(pixels(), one);
+    label.setFont(QFont(label.font().family(), 30));
+    const QImage large = pixels();
+    label.setEnabled(false);
+    EXPECT_NE(pixels(), large);
 }
 
 TEST(SunkenEdge, PaintsThePixelsOfQtsShadedPanel)

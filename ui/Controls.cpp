@@ -8,7 +8,10 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QDebug>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QStyle>
 #include <qdrawutil.h>
 
 #include <cmath>
@@ -218,12 +221,69 @@ LabelControl::LabelControl(const ControlTemplate& row, ControlHost& host, QWidge
 
 void LabelControl::paintEvent(QPaintEvent* event)
 {
-    // The edge first, as QFrame draws it: text too long for the label runs over it.
+    // A page is built afresh whenever it is loaded, and its labels say the same each time. Laying
+    // out and drawing their text is most of the work of showing a page, so an opaque label keeps
+    // what it drew, under everything that decides how it looks, and shows that while it applies.
+    // On a scaled screen it draws afresh: the twin is shown to match at one pixel to a pixel only.
+    if (autoFillBackground() && devicePixelRatio() == 1.0) {
+        const QString key = drawingKey();
+        QPixmap drawn;
+        if (!QPixmapCache::find(key, &drawn)) {
+            drawn = drawnAsQtDrawsIt();
+            QPixmapCache::insert(key, drawn);
+        }
+        QPainter(this).drawPixmap(0, 0, drawn);
+        return;
+    }
+    // The edge first, as QFrame draws it.
     if (const int edge = contentsMargins().left()) {
         QPainter painter(this);
         paintSunkenEdge(painter, rect(), palette(), edge);
     }
     QLabel::paintEvent(event);
+}
+
+// What a framed QLabel of the same look draws: one that is never shown, drawn into a picture.
+QPixmap LabelControl::drawnAsQtDrawsIt() const
+{
+    QLabel twin(text());
+    twin.setAttribute(Qt::WA_DontShowOnScreen);
+    // The colours this label is drawn in now, whatever the state of the twin's window.
+    QPalette colours = palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            colours.setBrush(group, QPalette::ColorRole(role), palette().brush(QPalette::ColorRole(role)));
+    twin.setPalette(colours);
+    twin.setFont(font());
+    twin.setEnabled(isEnabled());
+    if (const int edge = contentsMargins().left()) {
+        twin.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        twin.setLineWidth(edge);
+    }
+    twin.setMargin(margin());
+    twin.setIndent(indent());
+    twin.setAlignment(alignment());
+    twin.setWordWrap(wordWrap());
+    twin.setTextFormat(textFormat());
+    twin.setAutoFillBackground(true);
+    twin.resize(size());
+    QPixmap drawn(size());
+    twin.render(&drawn);
+    return drawn;
+}
+
+QString LabelControl::drawingKey() const
+{
+    const QPalette& colours = palette();
+    QString key;
+    QDebug(&key).nospace() << "vz-label " << size() << ' ' << isEnabled() << ' '
+                           << contentsMargins() << ' ' << margin() << ' ' << indent() << ' ' << alignment() << ' '
+                           << wordWrap() << ' ' << textFormat() << ' ' << font().key() << ' '
+                           << colours.color(QPalette::Window).rgba() << ' '
+                           << colours.color(QPalette::WindowText).rgba() << ' '
+                           << colours.color(QPalette::Light).rgba() << ' ' << colours.color(QPalette::Dark).rgba()
+                           << ' ' << style()->name() << ' ' << text();
+    return key;
 }
 
 ButtonControl::ButtonControl(const ControlTemplate& row, ControlHost& host, QWidget* parent)

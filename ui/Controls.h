@@ -72,6 +72,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString drawingKey() const;
+    QPixmap drawnAsQtDrawsIt() const;
 };
 
 class ButtonControl : public QPushButton, public Control {

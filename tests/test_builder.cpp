@@ -231,6 +231,9 @@ TEST_F(Builder, ImagesStretchToTheInsideOrTakeThePicturesSize)
     for (QPoint inside : {QPoint(2, 2), QPoint(68, 59), QPoint(35, 30)})
         EXPECT_EQ(stretched.pixelColor(inside), QColor("red")) << inside.x() << "," << inside.y();
     EXPECT_EQ(w("natural").size(), QSize(30, 20));  // no border: just the picture
+    // Another picture of the same size is stretched afresh, not taken for the last one.
+    dynamic_cast<ImageControl&>(*window->control("stretched")).setPicture(solid({10, 10}, Qt::green));
+    EXPECT_EQ(render("stretched").pixelColor(35, 30), QColor("lime"));
 }
 
 TEST_F(Builder, LabelsWrapCentreEveryLineAndCutAtTheLowerEdge)

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCache>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -411,9 +412,19 @@ void PictureHolder::paintEvent(QPaintEvent*)
 
 const QImage& PictureHolder::stretched(QSize size)
 {
-    // Scaled once for each picture and size, not on every paint.
-    if (stretched_.size() != size)
-        stretched_ = picture_->toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Scaled once for each picture and size, not on every paint, nor for every page built anew:
+    // the pixels of a picture are shared by every picture object made from it.
+    if (stretched_.size() != size) {
+        static QCache<QPair<qint64, QSize>, QImage> scaled(8 << 20);  // bytes
+        const QImage pixels = picture_->toImage();
+        const QPair<qint64, QSize> key(pixels.cacheKey(), size);
+        if (const QImage* known = scaled.object(key)) {
+            stretched_ = *known;
+        } else {
+            stretched_ = pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled.insert(key, new QImage(stretched_), static_cast<qsizetype>(stretched_.sizeInBytes()));
+        }
+    }
     return stretched_;
 }
 

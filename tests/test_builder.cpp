@@ -165,7 +165,8 @@ TEST_F(Builder, BorderedLabelLooksExactlyAsAQLabelWithASunkenPanelFrame)
     framed.setAutoFillBackground(true);
     EXPECT_EQ(label.contentsRect(), framed.contentsRect());
     const auto pixels = [](QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); };
-    EXPECT_EQ(pixels(label), pixels(framed));
+    EXPECT_EQ(pixels(label), pixels(framed)) << "drawn the first time";
+    EXPECT_EQ(pixels(label), pixels(framed)) << "drawn again";
 }
 
 // A label shows what it drew before only while its text and look are the same.

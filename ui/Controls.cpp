@@ -223,18 +223,23 @@ LabelControl::LabelControl(const ControlTemplate& row, ControlHost& host, QWidge
 void LabelControl::paintEvent(QPaintEvent* event)
 {
     // A page is built afresh whenever it is loaded, and its labels say the same each time. Laying
-    // out and drawing their text is most of the work of showing a page, so an opaque label keeps
-    // what it drew, under everything that decides how it looks, and shows that while it applies.
-    // On a scaled screen it draws afresh: the twin is shown to match at one pixel to a pixel only.
+    // out and drawing their text is most of the work of showing a page, so an opaque label that
+    // draws a look a second time keeps it, under everything that decides that look. The first
+    // time it draws directly: the first page of a run costs no more time or memory than it would.
+    // On a scaled screen it always draws afresh: the twin is shown to match at one pixel to a pixel.
     if (autoFillBackground() && devicePixelRatio() == 1.0) {
+        static QCache<QString, bool> drawnOnce(256);
         const QString key = drawingKey();
         QPixmap drawn;
-        if (!QPixmapCache::find(key, &drawn)) {
+        if (!QPixmapCache::find(key, &drawn) && drawnOnce.contains(key)) {
             drawn = drawnAsQtDrawsIt();
             QPixmapCache::insert(key, drawn);
         }
-        QPainter(this).drawPixmap(0, 0, drawn);
-        return;
+        if (!drawn.isNull()) {
+            QPainter(this).drawPixmap(0, 0, drawn);
+            return;
+        }
+        drawnOnce.insert(key, new bool(true));
     }
     // The edge first, as QFrame draws it.
     if (const int edge = contentsMargins().left()) {

@@ -5,11 +5,11 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCache>
+#include <QDebug>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QDebug>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>

@@ -3,6 +3,7 @@
 #include "app/AllForms.h"
 #include "app/QtServices.h"
 #include "ui/PictureCatalogue.h"
+#include "ui/ProgramStyle.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -155,7 +156,7 @@ int runProgram(int argc, char** argv)
         qWarning("%s", qPrintable(message));
 
     QApplication::setApplicationName(applicationTitle);
-    QApplication::setStyle(QStringLiteral("Fusion"));  // button faces in their own colours everywhere
+    QApplication::setStyle(programStyle());  // button faces in their own colours everywhere
     QApplication::setQuitOnLastWindowClosed(false);     // only End ends the program
     QApplication::setWindowIcon(PictureCatalogue::icon(QStringLiteral("TitleIcon")));
 

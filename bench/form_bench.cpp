@@ -10,6 +10,7 @@
 
 #include "app/AllForms.h"
 #include "app/FormRegistry.h"
+#include "ui/ProgramStyle.h"
 
 #include <QApplication>
 #include <QFile>
@@ -189,7 +190,7 @@ int benchTurns(vz::FormRegistry& registry, PaintWatch& watch, int turns, int eve
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(vz::programStyle());
     const QByteArray mode = argc > 2 ? QByteArray(argv[1]) : QByteArray();
     if (mode != "love1" && !(mode == "turns" && argc > 3)) {
         std::fprintf(stderr, "usage: form_bench love1 <runs> | form_bench turns <turns> <every>\n");

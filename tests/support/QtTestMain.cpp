@@ -1,3 +1,5 @@
+#include "ui/ProgramStyle.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,6 @@ int main(int argc, char** argv)
     standardHandler = qInstallMessageHandler(quietMessageHandler);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(vz::programStyle());
     return RUN_ALL_TESTS();
 }

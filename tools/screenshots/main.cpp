@@ -4,6 +4,7 @@
 
 #include "app/AllForms.h"
 #include "app/FormRegistry.h"
+#include "ui/ProgramStyle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,7 +46,7 @@ QPixmap photograph(QWidget& window, bool crop)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(vz::programStyle());
     const bool crop = argc == 3 && argv[1] == std::string_view("--crop");
     if (argc != 2 && !crop) {
         std::fprintf(stderr, "usage: screenshots [--crop] <output folder>\n");

@@ -5,8 +5,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
-
-#include <memory>
+#include <QWidget>
 
 namespace vz {
 
@@ -15,7 +14,7 @@ namespace {
 // Fusion keeps a button's face once drawn, but under the identity of the button's palette, and
 // every new widget has a palette of its own: each page built anew drew every face again, and
 // filled the pixmap cache with copies. Here a face is kept under what it is drawn from: the
-// button's state, size and colours. Fusion draws a face into a transparent picture and lays that
+// button's kind, state, size and colours. Fusion draws a face into a transparent picture and lays that
 // on the button; drawn into a transparent picture of ours, it is the same picture.
 class ButtonFaceCache : public QProxyStyle {
 public:
@@ -25,40 +24,44 @@ public:
                        const QWidget* widget) const override
     {
         QString key;
-        if (element != PE_PanelButtonCommand || !keyFor(*option, *painter, key)) {
+        if (element != PE_PanelButtonCommand || !keyFor(*option, *painter, widget, key)) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
         QPixmap face;
         if (!QPixmapCache::find(key, &face)) {
-            face = QPixmap(option->rect.size());
-            face.fill(Qt::transparent);
-            std::unique_ptr<QStyleOption> atOrigin(cloned(*option));
-            atOrigin->rect.moveTopLeft({0, 0});
-            QPainter facePainter(&face);
-            QProxyStyle::drawPrimitive(element, atOrigin.get(), &facePainter, widget);
-            facePainter.end();
+            if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+                face = drawnAlone(element, *button, widget);
+            else
+                face = drawnAlone(element, *option, widget);
             QPixmapCache::insert(key, face);
         }
         painter->drawPixmap(option->rect.topLeft(), face);
     }
 
 private:
-    static QStyleOption* cloned(const QStyleOption& option)
+    // The element as the base style draws it into a transparent picture of its size.
+    template <typename Option>
+    QPixmap drawnAlone(PrimitiveElement element, const Option& option, const QWidget* widget) const
     {
-        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option))
-            return new QStyleOptionButton(*button);
-        return new QStyleOption(option);
+        QPixmap face(option.rect.size());
+        face.fill(Qt::transparent);
+        Option atOrigin(option);
+        atOrigin.rect.moveTopLeft({0, 0});
+        QPainter painter(&face);
+        QProxyStyle::drawPrimitive(element, &atOrigin, &painter, widget);
+        return face;
     }
 
     // Only where Fusion itself draws the face as a picture (one pixel to a pixel, no turning or
     // scaling) and the colours are plain: there the kept face is exactly what Fusion would lay down.
-    static bool keyFor(const QStyleOption& option, QPainter& painter, QString& key)
+    static bool keyFor(const QStyleOption& option, QPainter& painter, const QWidget* widget, QString& key)
     {
         const int transform = painter.deviceTransform().type() | painter.worldTransform().type();
         if (option.rect.isEmpty() || transform > QTransform::TxTranslate || painter.device()->devicePixelRatio() != 1.0)
             return false;
-        key = QStringLiteral("vz-button-face %1 %2 %3 %4x%5")
+        key = QStringLiteral("vz-button-face %1 %2 %3 %4 %5x%6")
+                  .arg(QLatin1String(widget ? widget->metaObject()->className() : ""))
                   .arg(uint(option.state))
                   .arg(int(option.direction))
                   .arg(uint(option.type))

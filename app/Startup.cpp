@@ -156,8 +156,8 @@ int runProgram(int argc, char** argv)
         qWarning("%s", qPrintable(message));
 
     QApplication::setApplicationName(applicationTitle);
-    QApplication::setStyle(programStyle());  // button faces in their own colours everywhere
-    QApplication::setQuitOnLastWindowClosed(false);     // only End ends the program
+    QApplication::setStyle(programStyle());          // button faces in their own colours everywhere
+    QApplication::setQuitOnLastWindowClosed(false);  // only End ends the program
     QApplication::setWindowIcon(PictureCatalogue::icon(QStringLiteral("TitleIcon")));
 
     int status = 0;

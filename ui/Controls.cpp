@@ -391,8 +391,8 @@ void PictureHolder::paintEvent(QPaintEvent*)
 {
     // QLabel would smooth a picture afresh for a high-density screen. Drawn here, a picture, or
     // a stretched one scaled to the inside in logical pixels, keeps one pixel to a logical pixel,
-    // so a denser screen shows each as a sharp block and the page looks as it does at 96 dpi.
-    // A holder shows no text: its edge and its picture are all there is to draw.
+    // so a denser screen shows each as a sharp block and the page looks as it does at 96 dpi. A
+    // holder shows no text: its edge, its picture and its marks are all there is to draw.
     QPainter painter(this);
     if (frameWidth())
         paintSunkenEdge(painter, frameRect(), palette(), frameWidth());

@@ -23,8 +23,8 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
-        QString key;
-        if (element != PE_PanelButtonCommand || !keyFor(*option, *painter, widget, key)) {
+        const QString key = element == PE_PanelButtonCommand ? keyFor(*option, *painter, widget) : QString();
+        if (key.isEmpty()) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
@@ -53,14 +53,15 @@ private:
         return face;
     }
 
-    // Only where Fusion itself draws the face as a picture (one pixel to a pixel, no turning or
-    // scaling) and the colours are plain: there the kept face is exactly what Fusion would lay down.
-    static bool keyFor(const QStyleOption& option, QPainter& painter, const QWidget* widget, QString& key)
+    // What a face is kept under; none (empty) except where Fusion itself draws the face as a picture
+    // (one pixel to a pixel, no turning or scaling) and the colours are plain: there the kept face
+    // is exactly what Fusion would lay down.
+    static QString keyFor(const QStyleOption& option, QPainter& painter, const QWidget* widget)
     {
         const int transform = painter.deviceTransform().type() | painter.worldTransform().type();
         if (option.rect.isEmpty() || transform > QTransform::TxTranslate || painter.device()->devicePixelRatio() != 1.0)
-            return false;
-        key = QStringLiteral("vz-button-face %1 %2 %3 %4 %5x%6")
+            return {};
+        QString key = QStringLiteral("vz-button-face %1 %2 %3 %4 %5x%6")
                   .arg(QLatin1String(widget ? widget->metaObject()->className() : ""))
                   .arg(uint(option.state))
                   .arg(int(option.direction))
@@ -73,11 +74,11 @@ private:
             for (int role = 0; role < QPalette::NColorRoles; ++role) {
                 const QBrush& brush = option.palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
                 if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
-                    return false;
+                    return {};
                 key += QLatin1Char(' ') + QString::number(brush.color().rgba(), 16);
             }
         key += QStringLiteral(" g%1").arg(int(option.palette.currentColorGroup()));
-        return true;
+        return key;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "support/ProgramFixture.h"
 
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 #include <functional>
@@ -150,6 +151,47 @@ TEST_P(Marks, FocusShowsAsARingThatStandsOutAndMovesNothingElse)
 
 INSTANTIATE_TEST_SUITE_P(AllForms, Marks, ::testing::ValuesIn(everyPage),
                          [](const ::testing::TestParamInfo<Page>& info) { return info.param.name; });
+
+// A page asks for the keyboard as it is shown. The control that will have the focus shows its mark
+// from the first paint on, so the page looks the same before the window system answers and after,
+// and is not drawn again; should the keyboard go to another window of the program, the mark goes.
+class KeyboardAsked : public ProgramFixture {
+protected:
+    FormWindow& shownUnanswered()
+    {
+        registry->Show(FormId::love1);  // no events processed: the window system has not answered
+        EXPECT_FALSE(puzzle().isActiveWindow());
+        return puzzle();
+    }
+    static QImage look(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    static QRect placeOfFocus(FormWindow& window)
+    {
+        QWidget& focus = *window.focusWidget();
+        return QRect(focus.mapTo(&window, QPoint(0, 0)), focus.size());
+    }
+};
+
+TEST_F(KeyboardAsked, ThePageShowsItsFocusMarkBeforeTheKeyboardComesAndDoesNotChangeWhenItDoes)
+{
+    FormWindow& window = shownUnanswered();
+    const QImage asked = look(window);
+    EXPECT_EQ(ringFault(asked, placeOfFocus(window), 0), QString());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The page is maximized meanwhile: what was drawn first stays as it was.
+    EXPECT_EQ(look(window).copy(asked.rect()), asked);
+}
+
+TEST_F(KeyboardAsked, TheMarkGoesWhenTheKeyboardGoesToAnotherWindowOfTheProgram)
+{
+    FormWindow& window = shownUnanswered();
+    // The window system's answer, as Qt passes it on: the title page keeps the keyboard.
+    emit qGuiApp->focusWindowChanged(registry->form(FormId::Form1).window()->windowHandle());
+    EXPECT_NE(ringFault(look(window), placeOfFocus(window), 0), QString());
+    // Hidden and shown again, the page asks again.
+    registry->Hide(FormId::love1);
+    registry->Show(FormId::love1);
+    EXPECT_EQ(ringFault(look(window), placeOfFocus(window), 0), QString());
+}
 
 class HeldMark : public ProgramFixture {
 protected:

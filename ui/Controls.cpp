@@ -306,7 +306,7 @@ ButtonControl::ButtonControl(const ControlTemplate& row, ControlHost& host, QWid
 void ButtonControl::paintEvent(QPaintEvent* event)
 {
     QPushButton::paintEvent(event);
-    if (hasFocus()) {
+    if (showsFocusMark()) {
         QPainter painter(this);
         paintFocusMark(painter, rect());
     }
@@ -411,7 +411,7 @@ void PictureHolder::paintEvent(QPaintEvent*)
         paintHeldMark(painter, edge);
         edge.adjust(heldBand, heldBand, -heldBand, -heldBand);
     }
-    if (hasFocus())
+    if (showsFocusMark())
         paintFocusMark(painter, edge);
 }
 

@@ -30,6 +30,8 @@ public:
     virtual void dragStarted(Control& source, QPoint pointer) = 0;
     virtual void dragMoved(Control& source, QPoint pointer) = 0;
     virtual void dragEnded(Control& source, QPoint pointer) = 0;
+    // The window has asked for the keyboard and the window system has not answered yet.
+    virtual bool awaitsKeyboard() const = 0;
 };
 
 class Control {
@@ -59,6 +61,14 @@ public:
 
 protected:
     ControlHost& host() { return host_; }
+    // The focus mark shows on the control with the keyboard focus, and already on the one that will
+    // have it when its window gets the keyboard it asked for: a page shown is drawn with its mark at
+    // once, not drawn again a moment later when the window manager hands the keyboard over.
+    bool showsFocusMark()
+    {
+        QWidget& self = widget();
+        return self.hasFocus() || (host_.awaitsKeyboard() && self.window()->focusWidget() == &self);
+    }
 
 private:
     const ControlTemplate& row_;

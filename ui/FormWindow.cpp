@@ -6,6 +6,7 @@
 #include <QMoveEvent>
 #include <QRubberBand>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -108,6 +109,13 @@ FormWindow::FormWindow(const FormTemplate& form, const PictureSource& pictures, 
         controls_.push_back(createControl(row, pictures));
     stackControls();
     chainFocus();
+    // The window system's answer to a show's request for the keyboard: it gave it to this window
+    // or to another of the program's. (While no window of the program has it, it may yet come.)
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused && std::exchange(keyboardAsked_, false) && focused != windowHandle())
+            if (QWidget* marked = focusWidget())
+                marked->update();
+    });
 }
 
 FormWindow::~FormWindow() = default;
@@ -218,6 +226,7 @@ void FormWindow::showAsTemplate()
         placeOnScreen_ = geometry().topLeft();  // and moves on screen from here on, see moveEvent
     }
     raise();
+    keyboardAsked_ = !isActiveWindow();
     activateWindow();
     shownLast_ = this;
     if (!shownOnce_) {
@@ -317,6 +326,7 @@ void FormWindow::mousePressEvent(QMouseEvent* event)
 void FormWindow::hideEvent(QHideEvent* event)
 {
     endHold();
+    keyboardAsked_ = false;
     QWidget::hideEvent(event);
 }
 

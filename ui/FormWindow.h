@@ -64,6 +64,7 @@ private:
     void dragStarted(Control& source, QPoint pointer) override;
     void dragMoved(Control& source, QPoint pointer) override;
     void dragEnded(Control& source, QPoint pointer) override;
+    bool awaitsKeyboard() const override { return keyboardAsked_; }
 
     // Points of a drop are in the target's own coordinates.
     void drop(Control& source, Control& target, QPoint point);
@@ -89,6 +90,7 @@ private:
     std::vector<Control*> controls_;  // template order; owned by Qt's parent chain
     inline static QPointer<FormWindow> shownLast_;
     bool shownOnce_ = false;
+    bool keyboardAsked_ = false;  // by the last show, until the window system answers
     std::optional<QPoint> placeOnScreen_;  // a normal window's client area, where it last stood on screen
 
     Control* dragSource_ = nullptr;

@@ -1,11 +1,11 @@
 #include "ui/Controls.h"
 
+#include "ui/DrawingKey.h"
 #include "ui/DroppedPicture.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCache>
-#include <QDebug>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -281,15 +281,14 @@ QPixmap LabelControl::drawnAsQtDrawsIt() const
 QString LabelControl::drawingKey() const
 {
     const QPalette& colours = palette();
-    QString key;
-    QDebug(&key).nospace() << "vz-label " << size() << ' ' << isEnabled() << ' '
-                           << contentsMargins() << ' ' << margin() << ' ' << indent() << ' ' << alignment() << ' '
-                           << wordWrap() << ' ' << textFormat() << ' ' << font().key() << ' '
-                           << colours.color(QPalette::Window).rgba() << ' '
-                           << colours.color(QPalette::WindowText).rgba() << ' '
-                           << colours.color(QPalette::Light).rgba() << ' ' << colours.color(QPalette::Dark).rgba()
-                           << ' ' << style()->name() << ' ' << text();
-    return key;
+    const QMargins edge = contentsMargins();
+    DrawingKey key(QLatin1String("vz-label"));
+    key << quint32(width()) << quint32(height()) << quint32(isEnabled()) << quint32(edge.left())
+        << quint32(edge.top()) << quint32(edge.right()) << quint32(edge.bottom()) << quint32(margin())
+        << quint32(indent()) << quint32(alignment()) << quint32(wordWrap()) << quint32(textFormat()) << font().key()
+        << colours.color(QPalette::Window).rgba() << colours.color(QPalette::WindowText).rgba()
+        << colours.color(QPalette::Light).rgba() << colours.color(QPalette::Dark).rgba() << style()->name() << text();
+    return key.toString();
 }
 
 ButtonControl::ButtonControl(const ControlTemplate& row, ControlHost& host, QWidget* parent)

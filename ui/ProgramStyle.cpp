@@ -1,5 +1,7 @@
 #include "ui/ProgramStyle.h"
 
+#include "ui/DrawingKey.h"
+
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
@@ -61,24 +63,20 @@ private:
         const int transform = painter.deviceTransform().type() | painter.worldTransform().type();
         if (option.rect.isEmpty() || transform > QTransform::TxTranslate || painter.device()->devicePixelRatio() != 1.0)
             return {};
-        QString key = QStringLiteral("vz-button-face %1 %2 %3 %4 %5x%6")
-                  .arg(QLatin1String(widget ? widget->metaObject()->className() : ""))
-                  .arg(uint(option.state))
-                  .arg(int(option.direction))
-                  .arg(uint(option.type))
-                  .arg(option.rect.width())
-                  .arg(option.rect.height());
-        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option))
-            key += QStringLiteral(" f%1").arg(uint(button->features));
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+        DrawingKey key(QLatin1String("vz-button-face"));
+        key << QString::fromLatin1(widget ? widget->metaObject()->className() : "") << quint32(option.state)
+            << quint32(option.direction) << quint32(option.type) << quint32(option.rect.width())
+            << quint32(option.rect.height()) << quint32(button ? button->features : 0)
+            << quint32(option.palette.currentColorGroup());
         for (int group = 0; group < QPalette::NColorGroups; ++group)
             for (int role = 0; role < QPalette::NColorRoles; ++role) {
                 const QBrush& brush = option.palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
                 if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
                     return {};
-                key += QLatin1Char(' ') + QString::number(brush.color().rgba(), 16);
+                key << brush.color().rgba();
             }
-        key += QStringLiteral(" g%1").arg(int(option.palette.currentColorGroup()));
-        return key;
+        return key.toString();
     }
 };
 

@@ -43,7 +43,9 @@ TEST(ProgramStyle, ButtonFacesAreFusionsPixelForPixel)
             button->setGeometry(10, 10, 100, 30);
             state.apply(*button);
         }
-        const auto pixels = [](QPushButton& button) { return button.grab().toImage().convertToFormat(QImage::Format_ARGB32); };
+        const auto pixels = [](QPushButton& button) {
+            return button.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        };
         const QImage expected = pixels(theirs);
         EXPECT_EQ(pixels(ours), expected) << state.name << ", drawn the first time";
         EXPECT_EQ(pixels(ours), expected) << state.name << ", from the kept face";

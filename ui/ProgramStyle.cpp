@@ -16,8 +16,8 @@ namespace {
 // Fusion keeps a button's face once drawn, but under the identity of the button's palette, and
 // every new widget has a palette of its own: each page built anew drew every face again, and
 // filled the pixmap cache with copies. Here a face is kept under what it is drawn from: the
-// button's kind, state, size and colours. Fusion draws a face into a transparent picture and lays that
-// on the button; drawn into a transparent picture of ours, it is the same picture.
+// button's kind, state, size and colours. Fusion draws a face into a transparent picture and lays
+// that on the button; drawn into a transparent picture of ours, it is the same picture.
 class ButtonFaceCache : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;

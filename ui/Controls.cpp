@@ -43,15 +43,20 @@ void paintSunkenEdge(QPainter& painter, const QRect& rect, const QPalette& palet
         qDrawShadePanel(&painter, rect, palette, true, width);
         return;
     }
+    // Dark along the top and down the left, light along the bottom and up the right, each line one
+    // pixel shorter than the one outside it. The sides are filled as one band each, all of its
+    // lines at once (a fill costs by the row), and the steps at their ends one line at a time.
     const int x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
-    for (int i = 0; i < width; ++i) {
+    for (int i = 0; i < width; ++i)
         painter.fillRect(x, y + i, w - 1 - i, 1, palette.dark());
-        painter.fillRect(x + i, y, 1, h - 1 - i, palette.dark());
-    }
-    for (int i = 0; i < width; ++i) {
+    painter.fillRect(x, y, width, h - width, palette.dark());
+    for (int i = 0; i + 1 < width; ++i)
+        painter.fillRect(x + i, y + h - width, 1, width - 1 - i, palette.dark());
+    for (int i = 0; i < width; ++i)
         painter.fillRect(x + i, y + h - 1 - i, w - i, 1, palette.light());
-        painter.fillRect(x + w - 1 - i, y + i, 1, h - i, palette.light());
-    }
+    painter.fillRect(x + w - width, y + width - 1, width, h - width + 1, palette.light());
+    for (int i = 0; i + 1 < width; ++i)
+        painter.fillRect(x + w - 1 - i, y + i, 1, width - 1 - i, palette.light());
 }
 
 QFont qFont(const Font& font)

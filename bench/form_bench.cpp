@@ -1,7 +1,8 @@
 // Measures the program's own forms from inside, on whatever platform it is started on:
 //   form_bench love1 <runs>          builds and shows the sequence puzzle page until it is painted,
-//                                    then unloads it, each time next to an empty window of the same
-//                                    size and kind; prints the milliseconds of both, and the
+//                                    then unloads it, each time next to two empty windows: the page's
+//                                    window without its controls, and a plain QWidget of the same
+//                                    size and kind; prints the milliseconds of all three, and the
 //                                    resident memory every 100 runs
 //   form_bench turns <turns> <every> turns the pages of the chain by clicking their real buttons,
 //                                    waiting for each page to appear; prints the resident memory
@@ -10,6 +11,8 @@
 
 #include "app/AllForms.h"
 #include "app/FormRegistry.h"
+#include "ui/FormWindow.h"
+#include "ui/PictureCatalogue.h"
 #include "ui/ProgramStyle.h"
 
 #include <QApplication>
@@ -95,8 +98,27 @@ double showAndUnload(vz::FormRegistry& registry, PaintWatch& watch, FormId id)
     return ms;
 }
 
-// The yardstick: an empty window of the same size and kind, in the same state (the page is
-// maximized, so the window manager makes both as large as the screen), shown and destroyed the same way.
+// The yardstick: the page's window without its controls. It is built from the page's own window
+// properties (size, state, title, icon, colours) and shown as the page is shown (maximized, raised,
+// given the keyboard), so the difference is what the page's controls and handlers cost.
+double showAndDeleteEmptyPage(PaintWatch& watch, const vz::FormTemplate& empty)
+{
+    watch.reset();
+    const Clock::time_point start = Clock::now();
+    auto* window = new vz::FormWindow(empty, &vz::PictureCatalogue::picture, &vz::PictureCatalogue::icon,
+                                      [](const QString&, const QString&, const vz::EventArgs&) { return false; });
+    window->showAsTemplate();
+    watch.waitForPaint(window);
+    const double ms = millisecondsSince(start);
+    window->hide();
+    window->deleteLater();
+    flushDeletes();
+    return ms;
+}
+
+// A plain QWidget of the same size and kind, in the same state (the page is maximized, so the
+// window manager makes both as large as the screen), shown and destroyed the same way: it has no
+// title or icon of its own and is not raised or given the keyboard, as the page is.
 struct WindowKind {
     QSize size;
     Qt::WindowFlags flags;
@@ -124,15 +146,19 @@ int benchLove1(vz::FormRegistry& registry, PaintWatch& watch, int runs)
     registry.Show(FormId::love1);
     const QWidget& page = *registry.form(FormId::love1).window();
     const WindowKind kind{page.size(), page.windowFlags(), page.windowState()};
+    const vz::FormTemplate empty{.name = QStringLiteral("empty"),
+                                 .window = registry.form(FormId::love1).formTemplate().window};
     registry.Unload(FormId::love1);
     flushDeletes();
     for (int warmUp = 0; warmUp < 5; ++warmUp) {
         showAndUnload(registry, watch, FormId::love1);
+        showAndDeleteEmptyPage(watch, empty);
         showAndDeleteBareWindow(watch, kind);
     }
     std::printf("rss 0 %ld\n", residentKiB());
     for (int run = 1; run <= runs; ++run) {
         std::printf("love1 %.3f\n", showAndUnload(registry, watch, FormId::love1));
+        std::printf("empty %.3f\n", showAndDeleteEmptyPage(watch, empty));
         std::printf("bare %.3f\n", showAndDeleteBareWindow(watch, kind));
         if (run % 100 == 0)
             std::printf("rss %d %ld\n", run, residentKiB());

@@ -98,22 +98,32 @@ double showAndUnload(vz::FormRegistry& registry, PaintWatch& watch, FormId id)
     return ms;
 }
 
-// The yardstick: the page's window without its controls. It is built from the page's own window
-// properties (size, state, title, icon, colours) and shown as the page is shown (maximized, raised,
-// given the keyboard), so the difference is what the page's controls and handlers cost.
-double showAndDeleteEmptyPage(PaintWatch& watch, const vz::FormTemplate& empty)
+// Times a window from its making until it has been painted, then destroys it.
+template <typename MakeAndShow>
+double timeShownThenDeleted(PaintWatch& watch, MakeAndShow makeAndShow)
 {
     watch.reset();
     const Clock::time_point start = Clock::now();
-    auto* window = new vz::FormWindow(empty, &vz::PictureCatalogue::picture, &vz::PictureCatalogue::icon,
-                                      [](const QString&, const QString&, const vz::EventArgs&) { return false; });
-    window->showAsTemplate();
+    QWidget* window = makeAndShow();
     watch.waitForPaint(window);
     const double ms = millisecondsSince(start);
     window->hide();
     window->deleteLater();
     flushDeletes();
     return ms;
+}
+
+// The yardstick: the page's window without its controls. It is built from the page's own window
+// properties (size, state, title, icon, colours) and shown as the page is shown (maximized, raised,
+// given the keyboard), so the difference is what the page's controls and handlers cost.
+double showAndDeleteEmptyPage(PaintWatch& watch, const vz::FormTemplate& empty)
+{
+    return timeShownThenDeleted(watch, [&] {
+        auto* window = new vz::FormWindow(empty, &vz::PictureCatalogue::picture, &vz::PictureCatalogue::icon,
+                                          [](const QString&, const QString&, const vz::EventArgs&) { return false; });
+        window->showAsTemplate();
+        return window;
+    });
 }
 
 // A plain QWidget of the same size and kind, in the same state (the page is maximized, so the
@@ -127,18 +137,13 @@ struct WindowKind {
 
 double showAndDeleteBareWindow(PaintWatch& watch, const WindowKind& kind)
 {
-    watch.reset();
-    const Clock::time_point start = Clock::now();
-    auto* window = new QWidget(nullptr, kind.flags);
-    window->resize(kind.size);
-    window->setWindowState(kind.states);
-    window->show();
-    watch.waitForPaint(window);
-    const double ms = millisecondsSince(start);
-    window->hide();
-    window->deleteLater();
-    flushDeletes();
-    return ms;
+    return timeShownThenDeleted(watch, [&] {
+        auto* window = new QWidget(nullptr, kind.flags);
+        window->resize(kind.size);
+        window->setWindowState(kind.states);
+        window->show();
+        return window;
+    });
 }
 
 int benchLove1(vz::FormRegistry& registry, PaintWatch& watch, int runs)

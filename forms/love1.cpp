@@ -46,16 +46,8 @@ constexpr std::array<Answer, 6> answers{{
     {"box6", "seq3"},
 }};
 
-QString expectedSymbolFor(const QString& box)
-{
-    for (const Answer& answer : answers)
-        if (box == QLatin1String(answer.box))
-            return QString::fromLatin1(answer.expectedSymbol);
-    return {};
-}
-
 constexpr int guessLimit = 10;
-constexpr int solvedScore = 6;
+constexpr int solvedScore = int(answers.size());  // every box right
 
 // What the question mark says for a score below the solution, by score.
 const std::array<QString, solvedScore> gradingMessages{
@@ -159,20 +151,29 @@ void love1::box6_DragDrop(const EventArgs& drop) { dropOnBox("box6", drop); }
 void love1::dropOnBox(const QString& box, const EventArgs& drop)
 {
     const Control& source = *drop.source;
-    const Picture dropped = pictureOf(source);
     if (source.kind() == ControlKind::PictureBox)
-        setPicture(box, dropped);
-    // The symbol's picture as this window holds it now: each build gives it a new object.
-    if (samePicture(dropped, picture(expectedSymbolFor(box))))
-        ++dropScore;
+        setPicture(box, pictureOf(source));
 }
 
 void love1::Image1_Click()
 {
     ++checkCount;
+    // The row as the player sees it now: the guess warning may unload it before the grading.
+    dropScore = rightBoxes();
     if (checkCount == guessLimit)
         warnOfGuessing();
     grade();
+}
+
+// A box is right when it holds its expected symbol's very picture, however it came there; each
+// build of the window gives every symbol a new one, so a blank row counts nothing.
+int love1::rightBoxes() const
+{
+    int right = 0;
+    for (const Answer& answer : answers)
+        if (samePicture(picture(answer.box), picture(answer.expectedSymbol)))
+            ++right;
+    return right;
 }
 
 void love1::warnOfGuessing()
@@ -190,7 +191,7 @@ void love1::grade()
     if (dropScore < solvedScore) {
         playSoundCue("bubbles.wav");
         showMessage(gradingMessages[static_cast<std::size_t>(dropScore)]);
-    } else if (dropScore == solvedScore) {
+    } else {
         playSoundCue("appl.wav");
         Show(FormId::About_Midi);
     }

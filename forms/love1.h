@@ -5,7 +5,7 @@
 namespace vz {
 
 // The sequence puzzle: six symbols to drag onto six boxes, and a question mark that judges how
-// many drops so far put the right symbol on a box.
+// many boxes show their right symbol.
 class love1 : public Form {
 public:
     explicit love1(FormRegistry& registry) : Form(registry, FormId::love1) {}
@@ -30,10 +30,11 @@ private:
 
     void dropOnBox(const QString& box, const EventArgs& drop);
     void warnOfGuessing();
+    int rightBoxes() const;
     void grade();
 
     // The form's own variables: they outlive the window, through Hide and Unload alike.
-    int dropScore = 0;   // drops that put the expected symbol's picture on a box
+    int dropScore = 0;   // boxes that showed their expected symbol at the last check
     int checkCount = 0;  // clicks on the question mark since the last guess warning
 };
 

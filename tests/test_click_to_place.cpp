@@ -44,7 +44,7 @@ const std::vector<PlaceCase> placeCases{
      {{"box1", "seq1"}}},
     {"box without a hold drops on itself", {click("box3")}, {"box3 from box3"}, 0},
     {"box with a hold takes the held symbol, then is itself again",
-     {click("seq6"), click("box1"), click("box1")}, {"seq6 from seq6", "box1 from seq6", "box1 from box1"}, 2,
+     {click("seq6"), click("box1"), click("box1")}, {"seq6 from seq6", "box1 from seq6", "box1 from box1"}, 1,
      {{"box1", "seq6"}}},
     {"one placement per hold", {click("seq6"), click("box2"), click("box1")},
      {"seq6 from seq6", "box2 from seq6", "box1 from box1"}, 0, {{"box2", "seq6"}}},

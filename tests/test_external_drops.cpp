@@ -357,12 +357,13 @@ TEST_F(ExternalDrops, EachVisitIsJudgedAfresh)
     EXPECT_EQ(pictureIn("box2")->size(), QSize(12, 13));
 }
 
-TEST_F(ExternalDrops, ADroppedInPictureNeverCountsAsASource)
+TEST_F(ExternalDrops, ADroppedInPictureCoversARightBoxAndNeverCountsAsASource)
 {
-    const Picture blank = pictureIn("box1");
+    drag(FormId::love1, "seq6", "box1");
+    const Picture right = pictureIn("box1");
     dragFromOutside("box1", *withFile(files, "look-alike.png", pngBytes({65, 73})));
     const Picture foreign = pictureIn("box1");
-    ASSERT_FALSE(samePicture(foreign, blank));
+    ASSERT_FALSE(samePicture(foreign, right));
     drag(FormId::love1, "box1", "box1");
     drag(FormId::love1, "box1", "box2");
     EXPECT_TRUE(samePicture(pictureIn("box1"), foreign));

@@ -120,7 +120,7 @@ TEST_F(Keyboard, SpaceAndEnterPickUpAndPutDownAndEscPutsBack)
         {"box onto another box carries its picture", {{"seq6", space}, {"box2", space}, {"box2", space},
                                                       {"box1", space}}, 1, nullptr},
         {"box held and put on itself drops on itself", {{"seq6", space}, {"box1", space}, {"box1", space},
-                                                        {"box1", space}}, 2, nullptr},
+                                                        {"box1", space}}, 1, nullptr},
         {"Esc puts back", {{"seq6", space}, {"seq6", esc}, {"box1", space}}, 0, "box1"},
         {"Esc with nothing held does nothing", {{"box1", esc}}, 0, nullptr},
     };

@@ -572,19 +572,26 @@ TEST_F(RandomWalk, ProgramFollowsTheModelAtEveryStep)
 }
 
 // The solution page taken as a disagreement: the shortest way to it is the title page's next
-// button, six right drops and the question mark, whatever else the list held; here the right
-// drops come by way of another box.
+// button, each box's symbol dropped on it and the question mark, whatever else the list held; here
+// wrong symbols come first, and the first box's symbol comes by way of another box.
 TEST_F(RandomWalk, ShrinkingKeepsOnlyTheActionsADisagreementNeeds)
 {
     extraCheck = [this] { return isVisible(FormId::About_Midi) ? QStringLiteral("solution page") : QString(); };
     const FormId puzzle = FormId::love1;
+    const std::pair<QString, QString> answer[]{{"seq6", "box1"}, {"seq1", "box2"}, {"seq2", "box3"},
+                                               {"seq5", "box4"}, {"seq4", "box5"}, {"seq3", "box6"}};
     std::vector<Action> noisy{Action::click(FormId::Form1, "Image1"), Action::press(FormId::frm_AboutBox, Key::Tab),
                               Action::click(FormId::Form1, "turn_page")};
     for (int round = 0; round < 6; ++round) {
-        noisy.push_back(Action::drag(puzzle, symbols[round], boxes[round]));
+        const auto& [symbol, box] = answer[round];
+        noisy.push_back(Action::drag(puzzle, answer[(round + 1) % 6].first, box));
         noisy.push_back(Action::click(puzzle, "Image1"));
-        noisy.push_back(Action::drag(puzzle, "seq6", "box2"));
-        noisy.push_back(Action::drag(puzzle, "box2", "box1"));
+        if (round == 0) {
+            noisy.push_back(Action::drag(puzzle, symbol, "box2"));
+            noisy.push_back(Action::drag(puzzle, "box2", box));
+        } else {
+            noisy.push_back(Action::drag(puzzle, symbol, box));
+        }
         noisy.push_back(Action::press(puzzle, Key::Tab));
     }
     noisy.push_back(Action::click(puzzle, "Image1"));
@@ -593,8 +600,8 @@ TEST_F(RandomWalk, ShrinkingKeepsOnlyTheActionsADisagreementNeeds)
     const std::vector<Action> shortest = shrink(noisy);
 
     std::vector<Action> essential{Action::click(FormId::Form1, "turn_page")};
-    for (int drop = 0; drop < 6; ++drop)
-        essential.push_back(Action::drag(puzzle, "seq6", "box1"));
+    for (const auto& [symbol, box] : answer)
+        essential.push_back(Action::drag(puzzle, symbol, box));
     essential.push_back(Action::click(puzzle, "Image1"));
     EXPECT_EQ(listed(shortest), listed(essential));
 }

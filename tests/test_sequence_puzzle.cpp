@@ -133,7 +133,7 @@ struct Drag {
 struct DropCase {
     const char* what;
     std::vector<Drag> drags;
-    int score;
+    int score;  // the boxes that show their expected symbol afterwards
     std::map<QString, QString> holds;  // box -> the control whose first picture it shows; others keep theirs
 };
 
@@ -146,16 +146,22 @@ const std::vector<DropCase> dropCases{
      {{"seq6", "box1"}, {"seq1", "box2"}, {"seq2", "box3"}, {"seq5", "box4"}, {"seq4", "box5"}, {"seq3", "box6"}},
      6,
      {{"box1", "seq6"}, {"box2", "seq1"}, {"box3", "seq2"}, {"box4", "seq5"}, {"box5", "seq4"}, {"box6", "seq3"}}},
-    {"wrong covering right takes nothing away", {{"seq6", "box1"}, {"seq2", "box1"}}, 1, {{"box1", "seq2"}}},
-    {"right drop repeated counts each time", {{"seq6", "box1"}, {"seq6", "box1"}, {"seq6", "box1"}}, 3,
+    {"wrong covering right stops counting", {{"seq6", "box1"}, {"seq2", "box1"}}, 0, {{"box1", "seq2"}}},
+    {"covered right box mended counts again", {{"seq6", "box1"}, {"seq2", "box1"}, {"seq6", "box1"}}, 1,
      {{"box1", "seq6"}}},
+    {"right drop repeated counts once", {{"seq6", "box1"}, {"seq6", "box1"}, {"seq6", "box1"}}, 1,
+     {{"box1", "seq6"}}},
+    {"one symbol on every box counts its own box only",
+     {{"seq6", "box1"}, {"seq6", "box2"}, {"seq6", "box3"}, {"seq6", "box4"}, {"seq6", "box5"}, {"seq6", "box6"}},
+     1,
+     {{"box1", "seq6"}, {"box2", "seq6"}, {"box3", "seq6"}, {"box4", "seq6"}, {"box5", "seq6"}, {"box6", "seq6"}}},
     {"box carrying the expected symbol onto its box", {{"seq6", "box2"}, {"box2", "box1"}}, 1,
      {{"box2", "seq6"}, {"box1", "seq6"}}},
     {"box carrying a symbol onto a box that expects another", {{"seq6", "box1"}, {"box1", "box2"}}, 1,
      {{"box1", "seq6"}, {"box2", "seq6"}}},
-    {"box showing its expected symbol onto itself", {{"seq6", "box1"}, {"box1", "box1"}}, 2, {{"box1", "seq6"}}},
+    {"box showing its expected symbol onto itself", {{"seq6", "box1"}, {"box1", "box1"}}, 1, {{"box1", "seq6"}}},
     {"blank box onto itself", {{"box3", "box3"}}, 0, {}},
-    {"blank box blanks a right one", {{"seq6", "box1"}, {"box2", "box1"}}, 1, {{"box1", "box2"}}},
+    {"blank box blanks a right one", {{"seq6", "box1"}, {"box2", "box1"}}, 0, {{"box1", "box2"}}},
     {"symbol onto another symbol", {{"seq6", "seq1"}}, 0, {}},
     {"symbol onto the strip", {{"seq6", "Picture1"}}, 0, {}},
     {"symbol onto a label", {{"seq6", "Title1"}}, 0, {}},
@@ -227,36 +233,50 @@ TEST_F(SequencePuzzle, PressingOnADraggableControlIsADropOnItselfNeverAClick)
     }
 }
 
-struct GradeCase {
-    int score;
-    QStringList trace;
-    QList<FormId> visible;
-};
+// The answer, box by box from the left.
+const std::vector<Drag> answer{{"seq6", "box1"}, {"seq1", "box2"}, {"seq2", "box3"},
+                               {"seq5", "box4"}, {"seq4", "box5"}, {"seq3", "box6"}};
 
-TEST_F(SequencePuzzle, CheckGradesTheScoreWithItsSoundAndMessage)
+TEST_F(SequencePuzzle, CheckGradesTheRightBoxesWithTheirSoundAndMessage)
 {
-    const QList<FormId> puzzleAlone{FormId::love1};
-    std::vector<GradeCase> grades;
-    for (int score = 0; score < 6; ++score)
-        grades.push_back({score, {"sound bubbles.wav", "message " + gradingMessages[score]}, puzzleAlone});
-    grades.push_back({6, {"sound appl.wav"}, {FormId::love1, FormId::About_Midi}});
-    grades.push_back({7, {}, puzzleAlone});
-    grades.push_back({8, {}, puzzleAlone});
-
-    for (const GradeCase& grade : grades) {
-        SCOPED_TRACE(grade.score);
+    for (int right = 0; right <= 6; ++right) {
+        SCOPED_TRACE(right);
         restart();
-        for (int drop = 0; drop < grade.score; ++drop)
-            dragOnto("seq6", "box1");
+        for (int box = 0; box < right; ++box)
+            dragOnto(answer[box].source, answer[box].target);
         click(FormId::love1, "Image1");
-        EXPECT_EQ(services.trace, grade.trace);
-        EXPECT_EQ(visibleForms(), grade.visible);
+        if (right < 6) {
+            EXPECT_EQ(services.trace, QStringList({"sound bubbles.wav", "message " + gradingMessages[right]}));
+            EXPECT_EQ(visibleForms(), QList<FormId>{FormId::love1});
+        } else {
+            EXPECT_EQ(services.trace, QStringList{"sound appl.wav"});
+            EXPECT_EQ(visibleForms(), (QList<FormId>{FormId::love1, FormId::About_Midi}));
+        }
     }
+}
+
+TEST_F(SequencePuzzle, ManyDropsOnOneBoxSolveNothingAndARowMadeRightAfterThemSolvesIt)
+{
+    for (int drop = 0; drop < 8; ++drop)
+        dragOnto("seq6", "box1");
+    EXPECT_EQ(reportedScore(), 1);
+    dragOnto("seq2", "box1");  // covers the right symbol, as many drops over a game do
+    for (const Drag& step : answer)
+        dragOnto(step.source, step.target);
+    dragOnto("box1", "box1");
+    EXPECT_EQ(reportedScore(), 6);
+    EXPECT_TRUE(isVisible(FormId::About_Midi));
+
+    // Every check of a right row opens it, however often it is made.
+    click(FormId::About_Midi, "quits1");
+    services.trace.clear();
+    click(FormId::love1, "Image1");
+    EXPECT_EQ(services.trace, QStringList{"sound appl.wav"});
+    EXPECT_TRUE(isVisible(FormId::About_Midi));
 }
 
 TEST_F(SequencePuzzle, EveryTenthCheckWarnsUnloadsShowsTheTitleAndStillGrades)
 {
-    dragOnto("seq6", "box1");
     const QStringList keepTrying{"sound bubbles.wav", "message Keep trying....."};
     QStringList whileShown;
     services.whileMessageShown = [&] {
@@ -266,6 +286,7 @@ TEST_F(SequencePuzzle, EveryTenthCheckWarnsUnloadsShowsTheTitleAndStillGrades)
     };
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
+        dragOnto("seq6", "box1");  // on each build of the page
         for (int check = 1; check < 10; ++check) {
             click(FormId::love1, "Image1");
             ASSERT_EQ(services.trace, keepTrying) << check;
@@ -281,13 +302,12 @@ TEST_F(SequencePuzzle, EveryTenthCheckWarnsUnloadsShowsTheTitleAndStillGrades)
     }
 }
 
-TEST_F(SequencePuzzle, CountersOutliveTheUnloadOfTheGuessWarning)
+TEST_F(SequencePuzzle, TheGuessWarningGradesTheRowAsClickedAndTheRebuiltRowCountsNothing)
 {
     for (int check = 1; check < 10; ++check)
         click(FormId::love1, "Image1");
-    dragOnto("seq6", "box1");
-    dragOnto("seq1", "box2");
-    dragOnto("seq2", "box3");
+    for (int box = 0; box < 3; ++box)
+        dragOnto(answer[box].source, answer[box].target);
     services.trace.clear();
     click(FormId::love1, "Image1");
     ASSERT_FALSE(isLoaded(FormId::love1));
@@ -298,9 +318,9 @@ TEST_F(SequencePuzzle, CountersOutliveTheUnloadOfTheGuessWarning)
     for (const QString& box : boxes)
         for (const QString& symbol : symbols)
             EXPECT_FALSE(samePicture(pictureIn(box), pictureIn(symbol)));
-    dragOnto("seq5", "box4");
-    dragOnto("seq4", "box5");
-    dragOnto("seq3", "box6");
+    EXPECT_EQ(reportedScore(), 0);
+    for (const Drag& step : answer)
+        dragOnto(step.source, step.target);
     EXPECT_EQ(reportedScore(), 6);
 }
 

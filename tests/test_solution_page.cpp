@@ -100,10 +100,10 @@ TEST_F(SolutionPage, SixOnTheTenthCheckOpensItOverTheTitleAndBackBuildsThePuzzle
     EXPECT_FALSE(samePicture(pictureOf(control(FormId::love1, "box1")), pictureOf(control(FormId::love1, "seq6"))));
     services.trace.clear();
 
-    // Both counters came through: the score is still six and the count starts again from one.
+    // The rebuilt row is blank, and that is what the next check grades.
     click(FormId::love1, "Image1");
-    EXPECT_EQ(services.trace, QStringList{"sound appl.wav"});
-    EXPECT_TRUE(isVisible(FormId::About_Midi));
+    EXPECT_EQ(services.trace, (QStringList{"sound bubbles.wav", "message " + gradingMessages[0]}));
+    EXPECT_EQ(visibleForms(), (QList<FormId>{FormId::Form1, FormId::love1}));
 }
 
 }  // namespace

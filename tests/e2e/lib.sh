@@ -21,8 +21,12 @@ e2e_program_bus=own
 declare -A e2e_places=(
   [Form1.Image1]="4920 0 4170 2310" [Form1.quits]="3840 6480 1332 336" [Form1.turn_page]="7680 6480 1404 336"
   [frm_AboutBox.btn_OK]="5685 3405 1035 360" [frm_AboutBox.Image1]="-15 0 6810 3060"
-  [love1.Image1]="8760 120 1065 930" [love1.seq6]="7080 5520 1035 1095"
+  [love1.Image1]="8760 120 1065 930"
+  [love1.seq1]="120 5520 675 1095" [love1.seq2]="1440 5520 915 1095" [love1.seq3]="2880 5520 915 1095"
+  [love1.seq4]="4080 5520 915 1095" [love1.seq5]="5400 5760 1035 615" [love1.seq6]="7080 5520 1035 1095"
   [love1.box1]="990 3990 840 900"  # 840, 240 inside Picture1 at 120, 3720, whose border is 2 pixels
+  [love1.box2]="1920 3960 840 900" [love1.box3]="2760 3960 840 900" [love1.box4]="3720 3960 840 900"
+  [love1.box5]="4680 3960 840 900" [love1.box6]="6360 3960 840 900"
   [love1.Command1]="120 6725 1404 324" [love1.quits]="3720 6725 1332 336" [love1.turn_page]="8160 6725 1404 324"
   [About_Midi.quits1]="6756 6396 2472 336"
   [love3.Image1]="8715 180 780 880"

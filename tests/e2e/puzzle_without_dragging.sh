@@ -6,13 +6,6 @@
 source "$(dirname "$0")/lib.sh"
 program=$1 sounds=$2
 
-e2e_places+=(
-  [love1.seq1]="120 5520 675 1095" [love1.seq2]="1440 5520 915 1095" [love1.seq3]="2880 5520 915 1095"
-  [love1.seq4]="4080 5520 915 1095" [love1.seq5]="5400 5760 1035 615"
-  [love1.box2]="1920 3960 840 900" [love1.box3]="2760 3960 840 900" [love1.box4]="3720 3960 840 900"
-  [love1.box5]="4680 3960 840 900" [love1.box6]="6360 3960 840 900"
-)
-
 # Checks that the question mark's last press opened the solution page over the puzzle, with the
 # focus, and leaves the program.
 expect_solution() {

@@ -397,19 +397,18 @@ QString ProgramModel::pictureHeldBy(const QString& control) const
     return symbols.contains(control) ? control : boxes_.at(control);
 }
 
-// The drop rule: the box takes the source's picture, and a drop that brings the picture of the
-// box's expected symbol counts, whatever the box showed before.
-void ProgramModel::dropOnBox(const QString& box, const QString& source)
-{
-    const QString picture = pictureHeldBy(source);
-    boxes_[box] = picture;
-    if (picture == expectedSymbol.at(box))
-        ++dropScore_;
-}
+// The drop rule: the box takes the source's picture; nothing is counted.
+void ProgramModel::dropOnBox(const QString& box, const QString& source) { boxes_[box] = pictureHeldBy(source); }
 
+// The check grades the row as it stands when the question mark is clicked: the boxes that show
+// their expected symbol.
 void ProgramModel::check()
 {
     ++checkCount_;
+    dropScore_ = 0;
+    for (const auto& [box, symbol] : expectedSymbol)
+        if (boxes_.at(box) == symbol)
+            ++dropScore_;
     if (checkCount_ == guessLimit) {
         sound("donkey.wav");
         message(guessWarning);
@@ -417,11 +416,11 @@ void ProgramModel::check()
         unload(love1);
         show(Form1);
     }
-    // Six right drops open the solution page; past six the check says nothing at all.
+    // The whole row right opens the solution page.
     if (dropScore_ < gradingMessages.size()) {
         sound("bubbles.wav");
         message(gradingMessages[dropScore_]);
-    } else if (dropScore_ == gradingMessages.size()) {
+    } else {
         sound("appl.wav");
         show(About_Midi);
     }

@@ -87,7 +87,7 @@ public:
 
     const FormState& form(FormId id) const { return forms_[static_cast<std::size_t>(id)]; }
     bool ended() const { return ended_; }
-    int dropScore() const { return dropScore_; }
+    int dropScore() const { return dropScore_; }  // the right boxes at the last check
     int checkCount() const { return checkCount_; }
     // How many pictures were picked up, and how many of those were put down on a box.
     int pickUps() const { return pickUps_; }

@@ -9,6 +9,15 @@ namespace {
 // Hidden until Form_Load has put its text in.
 const Look hiddenTextPanel = hidden(textPanel(9.75));
 
+// The figures the second text points to, for those who cannot see them.
+const QString solvedRowInWords = QStringLiteral(
+    "Nine places in a row, and on each the X-Y bar with one end resting on its line, rolling over to the "
+    "right from place to place. Place 1: level, X at the left, Y at the right. Place 2, symbol 6: X raised "
+    "to the upper left. Place 3, symbol 1: X straight up. Place 4, symbol 2: X raised to the upper right. "
+    "Place 5, symbol 5: level, Y at the left, X at the right. Place 6, symbol 4: Y raised to the upper "
+    "left. Place 7: Y straight up. Place 8, symbol 3: Y raised to the upper right. Place 9: level, X at the "
+    "left, Y at the right.");
+
 }  // namespace
 
 const QString About_Midi::explanation = QStringLiteral(
@@ -30,12 +39,12 @@ const FormTemplate& About_Midi::formTemplate() const
 {
     static const FormTemplate form{
         .name = "About_Midi",
-        .window = maximizedPage("About the Midi Files", {1740, 1215}, {11715, 7365}),
+        .window = maximizedPage("About the Midi Files", "Solved! The sequence puzzle explained", {1740, 1215}, {11715, 7365}),
         .controls = {
             {"Label2", ControlKind::Label, "", {0, 120}, {9705, 2760}, hiddenTextPanel, {}},
             {"Label3", ControlKind::Label, "", {0, 3120}, {9735, 1095}, hiddenTextPanel, {}},
             {"Picture1", ControlKind::PictureBox, "About_Midi.Picture1", {120, 4560}, {8295, 1455}, {}, {}, {},
-             "The solved row"},
+             "The solved row", "", solvedRowInWords},
             {"quits1", ControlKind::CommandButton, "I wanna to go Back ->", {6756, 6396}, {2472, 336},
              {.back = buttonFace}, {"quits1_Click"}},
         },

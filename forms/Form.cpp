@@ -98,6 +98,12 @@ void Form::setCaption(const QString& name, const QString& text)
         button->setText(text);
 }
 
+void Form::setPageName(const QString& name)
+{
+    if (window_)
+        window_->setSpokenName(name);
+}
+
 void Form::setVisible(const QString& name, bool visible) { control(name).widget().setVisible(visible); }
 
 Picture Form::picture(const QString& name) const { return pictureOf(control(name)); }

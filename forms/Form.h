@@ -62,6 +62,8 @@ protected:
     std::int16_t& answerSelector();
 
     void setCaption(const QString& control, const QString& text);
+    // What a screen reader calls the page, where it depends on what the page shows.
+    void setPageName(const QString& name);
     void setVisible(const QString& control, bool visible);
     Picture picture(const QString& control) const;
     void setPicture(const QString& control, Picture picture);

@@ -26,7 +26,8 @@ const FormTemplate& Form1::formTemplate() const
                    .backColor = pageBlue,
                    .foreColor = 0x000080,
                    .font = sansBold(8.25),
-                   .icon = IconRef::key("TitleIcon")},
+                   .icon = IconRef::key("TitleIcon"),
+                   .spokenName = "Vozarovoza: the title page"},
         .controls = {
             {"Picture1", ControlKind::PictureBox, "Form1.Picture1", {30, 0}, {4860, 2310},
              {.autoSize = true}, {}, {}, "Title artwork"},

@@ -4,6 +4,16 @@
 
 namespace vz {
 
+namespace {
+
+// The diagram the riddle points to, for those who cannot see it.
+const QString planInWords = QStringLiteral(
+    "A plan seen from above: a square moat, and inside it a square island with a castle on it. Arrows "
+    "across the moat, at the left and below the island, mark it 10 feet wide on every side. Beside the "
+    "plan stand the two planks, each marked 9 1/2 feet long.");
+
+}  // namespace
+
 const QString Love6::castleAndMoat = QStringLiteral(
     "You want to reach a castle surrounded by a moat ten feet wide (see the diagram). You have two planks, "
     "each nine and a half feet long, and nothing to fasten them together with. How can you use the planks "
@@ -27,13 +37,13 @@ const FormTemplate& Love6::formTemplate() const
                    .backColor = pageBlue,
                    .foreColor = pageBlue,
                    .icon = IconRef::none(),
-                   .description = "Castle and Moat Puzzle"},
+                   .spokenName = "Castle and moat"},
         .controls = {
             {"Title1", ControlKind::Label, "", {240, 120}, {7335, 1815}, textPanel(12), {}},
             {"Image1", ControlKind::Image, "QuestionMark", {7920, 600}, {885, 1110},
              {.stretch = true}, {"Image1_Click"}, {}, "Question mark: show the answer"},
             {"Picture2", ControlKind::PictureBox, "Love6.Picture2", {240, 2160}, {6015, 4455}, {}, {}, {},
-             "Castle and moat plan"},
+             "Castle and moat plan", "", planInWords},
             {"Command1", ControlKind::CommandButton, "<- Back", {240, 6725}, {1414, 324},
              {.back = buttonFace, .font = sansBold(8.25)}, {"Command1_Click"}},
             {"Exit", ControlKind::CommandButton, "Exit", {8400, 6725}, {1414, 324},

@@ -26,7 +26,8 @@ inline Look hidden(Look look)
 }
 
 // The window of a page: borderless and maximized, so its caption names only its taskbar button.
-inline WindowTemplate maximizedPage(const char* caption, TwipPoint place, TwipSize size,
+// A screen reader calls it by the page it is.
+inline WindowTemplate maximizedPage(const char* caption, const char* spokenName, TwipPoint place, TwipSize size,
                                     StartUpPosition startUp = StartUpPosition::Manual, Colour back = pageBlue)
 {
     return {.caption = caption,
@@ -41,7 +42,8 @@ inline WindowTemplate maximizedPage(const char* caption, TwipPoint place, TwipSi
             .backColor = back,
             .foreColor = back,
             .font = sansBold(8.25),
-            .icon = IconRef::key("PageIcon")};
+            .icon = IconRef::key("PageIcon"),
+            .spokenName = spokenName};
 }
 
 }  // namespace vz

@@ -4,6 +4,18 @@
 
 namespace vz {
 
+namespace {
+
+// The whole answer, as the picture shows it, for those who cannot see it.
+const QString answerInWords = QStringLiteral(
+    "Lettered across the top: Simply lay one of the planks diagonally across the edge and the other from "
+    "that plank to the castle. Below it, the plan of the square moat around the island with the castle. "
+    "At the lower left, the first plank lies diagonally across the outer corner of the moat, its two ends "
+    "resting on the bank on either side of the corner. The second plank runs from the middle of the first "
+    "across the rest of the moat to the nearest corner of the island.");
+
+}  // namespace
+
 // The picture is the whole answer; there is no text and no Form_Load.
 const FormTemplate& Score3::formTemplate() const
 {
@@ -21,10 +33,10 @@ const FormTemplate& Score3::formTemplate() const
                    .backColor = pageBlue,
                    .foreColor = pageBlue,
                    .icon = IconRef::none(),
-                   .description = "Castle and Moat: the Answer"},
+                   .spokenName = "Castle and moat: the answer"},
         .controls = {
             {"Picture1", ControlKind::PictureBox, "Score3.Picture1", {600, 600}, {6015, 5535}, {}, {}, {},
-             "Answer: planks across the corner of the moat"},
+             "Answer: planks across the corner of the moat", "", answerInWords},
             {"Command1", ControlKind::CommandButton, "<-Back", {360, 6725}, {1414, 495},
              {.back = buttonFace, .font = sansBold(9.75)}, {"Command1_Click"}},
             {"Command2", ControlKind::CommandButton, "Exit", {5280, 6725}, {1414, 495},

@@ -9,10 +9,17 @@ namespace {
 constexpr Colour dialogBlue = 0x8080FF;
 constexpr Colour grey = 0x808080;
 
+// The banner, for those who cannot see it: what it reads, and the photograph.
+const QString bannerInWords = QStringLiteral(
+    "Arvid Lindqvale, 27 Lantern Row, Brightmoor, Example County EX1 2AB. In a framed panel, the program's "
+    "name: Vozarovoza. For support: www.example.org/vozarovoza, help@example.org. In small print: "
+    "Vozarovoza, copyright Arvid Lindqvale, free to share, not for sale. At the right, a photograph of the "
+    "author.");
+
 }  // namespace
 
 const QString frm_AboutBox::selfIntroduction = QStringLiteral(
-    "Hello there, and thank you for trying out this program! My name is Orrin Valemsky. I am a computer "
+    "Hello there, and thank you for trying out this program! My name is Arvid Lindqvale. I am a computer "
     "consultant as well as a programmer, and I would be very glad to offer my services to your company in "
     "either role. As a programmer, I write programs in the same programming tool with which this program "
     "was made, I set up databases to keep track of your customers, orders and stock, and I do a good "
@@ -35,15 +42,15 @@ const FormTemplate& frm_AboutBox::formTemplate() const
                    .startUp = StartUpPosition::CentreScreen,
                    .backColor = dialogBlue,
                    .foreColor = dialogBlue,
-                   .font = {FontFace::System, 9.75, true, false}},
+                   .font = {FontFace::System, 9.75, true, false},
+                   .spokenName = "About the author"},
         .controls = {
             {"Image1", ControlKind::Image, "frm_AboutBox.Image1", {-15, 0}, {6810, 3060},
-             {.border = Border::Single}, {"Image1_Click"}, {},
-             "Author's banner: click for more information"},
+             {.border = Border::Single}, {"Image1_Click"}, {}, "Author's banner", "", bannerInWords},
             {"lin_Divider", ControlKind::Line, "", {315, 3345}, {4350, 3345}, {.lineWidth = 2}, {}},
             {"Label1", ControlKind::Label, "Click on my Picture for more information.", {150, 3375}, {5280, 375},
              {.alignment = Alignment::Left, .fore = white, .back = dialogBlue,
-              .font = Font{FontFace::MsSansSerif, 12, true, true}}, {}},
+              .font = Font{FontFace::MsSansSerif, 12, true, true}}, {}, {}, {}, {}, {}, {}, "Image1"},
             {"btn_OK", ControlKind::CommandButton, "OK", {5685, 3405}, {1035, 360},
              {.back = buttonFace, .isCancel = true}, {"btn_Ok_Click"}},
             {"lbl_Program", ControlKind::Label, "Mindtwine", {240, 3840}, {4440, 450},

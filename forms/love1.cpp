@@ -76,7 +76,7 @@ const FormTemplate& love1::formTemplate() const
     // box2 to box6 come before the strip so that they lie in front of it; box1 lives inside it.
     static const FormTemplate form{
         .name = "love1",
-        .window = maximizedPage("Vozarovoza", {1455, 960}, {11730, 7710}),
+        .window = maximizedPage("Vozarovoza", "Sequence puzzle", {1455, 960}, {11730, 7710}),
         .controls = {
             {"Title1", ControlKind::Label, "", {240, 240}, {7335, 510}, textPanel(18), {}},
             {"Title2", ControlKind::Label, "", {120, 1080}, {9465, 1125}, textPanel(12), {}},

@@ -4,6 +4,16 @@
 
 namespace vz {
 
+namespace {
+
+// The picture the riddle points to, for those who cannot see it.
+const QString threeMenInWords = QStringLiteral(
+    "Three men stand in a line, one behind another, all facing left: man number 1 at the left, man number "
+    "2 behind him and man number 3 at the right. They are drawn as plain silhouettes, seen down to the "
+    "shins, and none of them wears a hat.");
+
+}  // namespace
+
 const QString love3::title = QStringLiteral("Five Hats Brain Teaser");
 
 const QString love3::setUp = QStringLiteral(
@@ -28,12 +38,12 @@ const FormTemplate& love3::formTemplate() const
 {
     static const FormTemplate form{
         .name = "love3",
-        .window = maximizedPage("Heartgauge Questionnaire ", {1455, 960}, {11730, 7455}, StartUpPosition::CentreScreen),
+        .window = maximizedPage("Heartgauge Questionnaire ", "Five hats", {1455, 960}, {11730, 7455}, StartUpPosition::CentreScreen),
         .controls = {
             {"Title1", ControlKind::Label, "", {120, 120}, {8415, 615}, textPanel(13.5), {}},
             {"Title2", ControlKind::Label, "", {120, 840}, {8415, 2205}, textPanel(9.75), {}},
             {"Picture1", ControlKind::PictureBox, "love3.Picture1", {120, 3120}, {2055, 1695}, {}, {}, {},
-             "Three men in a row"},
+             "Three men in a row", "", threeMenInWords},
             {"Label1", ControlKind::Label, "", {2280, 3120}, {6255, 1665}, textPanel(9.75, Alignment::Left), {}},
             {"Label2", ControlKind::Label, "", {120, 4920}, {8415, 1425}, textPanel(9.75, Alignment::Left), {}},
             {"Image1", ControlKind::Image, "QuestionMark", {8715, 180}, {780, 880},

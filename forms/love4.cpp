@@ -4,6 +4,15 @@
 
 namespace vz {
 
+namespace {
+
+const QString riverInWords = QStringLiteral(
+    "Under a deep blue sky with a bright sun lies a broad river. On the green bank in front, from left "
+    "to right: a small yellow chick, a framed picture of a fox's head, and a gloved hand holding a red "
+    "sack lettered Grain.");
+
+}  // namespace
+
 const QString love4::title =
     QStringLiteral("'The Chicken, The Fox and The Grain', as told by my friend Marbelline.");
 
@@ -20,12 +29,12 @@ const FormTemplate& love4::formTemplate() const
 {
     static const FormTemplate form{
         .name = "love4",
-        .window = maximizedPage("Heartgauge Questionnaire ", {1455, 960}, {11685, 7530}, StartUpPosition::CentreScreen),
+        .window = maximizedPage("Heartgauge Questionnaire ", "The chicken, the fox and the grain", {1455, 960}, {11685, 7530}, StartUpPosition::CentreScreen),
         .controls = {
             {"Title1", ControlKind::Label, "", {120, 120}, {8055, 975}, textPanel(13.5), {}},
             {"Title2", ControlKind::Label, "", {120, 1200}, {8055, 2205}, textPanel(9.75), {}},
             {"Picture1", ControlKind::PictureBox, "love4.Picture1", {360, 3480}, {6375, 3015}, {}, {}, {},
-             "River scene: chick, fox and grain"},
+             "River scene: chick, fox and grain", "", riverInWords},
             {"Image1", ControlKind::Image, "QuestionMark", {8520, 120}, {780, 870},
              {.stretch = true}, {"Image1_Click"}, {}, "Question mark: show the answer"},
             {"Command1", ControlKind::CommandButton, "<--Back", {120, 6725}, {1296, 324},

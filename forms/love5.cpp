@@ -19,7 +19,7 @@ const FormTemplate& love5::formTemplate() const
 {
     static const FormTemplate form{
         .name = "love5",
-        .window = maximizedPage("Heartgauge Questionnaire ", {1455, 960}, {11760, 7515}, StartUpPosition::CentreScreen),
+        .window = maximizedPage("Heartgauge Questionnaire ", "Two easy ones", {1455, 960}, {11760, 7515}, StartUpPosition::CentreScreen),
         .controls = {
             {"Title1", ControlKind::Label, "", {120, 120}, {8535, 1095}, textPanel(24), {}},
             {"Title2", ControlKind::Label, "", {120, 1320}, {8535, 1305}, textPanel(12), {}},

@@ -28,7 +28,7 @@ const FormTemplate& score::formTemplate() const
 {
     static const FormTemplate form{
         .name = "score",
-        .window = maximizedPage("Mindtwine", {1455, 960}, {11745, 7485}, StartUpPosition::CentreScreen),
+        .window = maximizedPage("Mindtwine", "Five hats: the answer", {1455, 960}, {11745, 7485}, StartUpPosition::CentreScreen),
         .controls = {
             {"Title1", ControlKind::Label, "", {600, 120}, {8055, 2970}, textPanel(9.75), {}},
             {"Title2", ControlKind::Label, "", {600, 3360}, {8055, 3195}, textPanel(9.75), {}},

@@ -29,7 +29,7 @@ const FormTemplate& score2::formTemplate() const
 {
     static const FormTemplate form{
         .name = "score2",
-        .window = maximizedPage("Heartgauge Questionnaire ", {1455, 960}, {11745, 7485}, StartUpPosition::Manual, answerBlue),
+        .window = maximizedPage("Heartgauge Questionnaire ", "The answer", {1455, 960}, {11745, 7485}, StartUpPosition::Manual, answerBlue),
         .controls = {
             {"Title1", ControlKind::Label, "", {120, 0}, {9135, 3330}, textPanel(12), {}},
             {"Title2", ControlKind::Label, "", {120, 3480}, {9135, 2970}, hidden(textPanel(12)), {}},
@@ -53,8 +53,10 @@ HandlerTable score2::handlers()
 void score2::Form_Load()
 {
     if (answerSelector() == 1) {
+        setPageName("The chicken, the fox and the grain: the answer");
         setCaption("Title1", riverCrossingAnswer);
     } else if (answerSelector() == 2) {
+        setPageName("Two easy ones: the answers");
         setCaption("Title1", explorerAnswer);
         setVisible("Title2", true);
         setCaption("Title2", barrelsAnswer);

@@ -1,5 +1,6 @@
-// What a screen reader finds on every page: it walks Qt's accessibility tree from the window, as
-// assistive technology does, and reads each control's role and name.
+// What a screen reader finds on every page, as Qt tells it: the tree from the window, each node's
+// role, name and text, and the announcements of the puzzle. Whether a screen reader hears it is
+// the end-to-end test's to show (tests/e2e/screen_reader.sh).
 
 #include "app/QtServices.h"
 #include "support/ProgramFixture.h"
@@ -45,26 +46,28 @@ QAccessibleInterface* childWith(QAccessibleInterface& root, QAccessible::Role ro
     return nullptr;
 }
 
-// A form as it is shown; score2 once for each answer it can show.
+// A form as it is shown, score2 once for each answer it can show, with the name a screen reader
+// calls it by: the page it is, told apart from every other.
 struct Page {
     FormId form;
     std::int16_t selector;
     const char* name;
+    const char* spokenName;
 };
 
 constexpr Page everyPage[] = {
-    {FormId::Form1, 0, "Form1"},
-    {FormId::score, 0, "score"},
-    {FormId::love1, 0, "love1"},
-    {FormId::love3, 0, "love3"},
-    {FormId::love4, 0, "love4"},
-    {FormId::About_Midi, 0, "About_Midi"},
-    {FormId::love5, 0, "love5"},
-    {FormId::frm_AboutBox, 0, "frm_AboutBox"},
-    {FormId::score2, 1, "score2_riverCrossing"},
-    {FormId::score2, 2, "score2_explorerAndBarrels"},
-    {FormId::Love6, 0, "Love6"},
-    {FormId::Score3, 0, "Score3"},
+    {FormId::Form1, 0, "Form1", "Vozarovoza: the title page"},
+    {FormId::score, 0, "score", "Five hats: the answer"},
+    {FormId::love1, 0, "love1", "Sequence puzzle"},
+    {FormId::love3, 0, "love3", "Five hats"},
+    {FormId::love4, 0, "love4", "The chicken, the fox and the grain"},
+    {FormId::About_Midi, 0, "About_Midi", "Solved! The sequence puzzle explained"},
+    {FormId::love5, 0, "love5", "Two easy ones"},
+    {FormId::frm_AboutBox, 0, "frm_AboutBox", "About the author"},
+    {FormId::score2, 1, "score2_riverCrossing", "The chicken, the fox and the grain: the answer"},
+    {FormId::score2, 2, "score2_explorerAndBarrels", "Two easy ones: the answers"},
+    {FormId::Love6, 0, "Love6", "Castle and moat"},
+    {FormId::Score3, 0, "Score3", "Castle and moat: the answer"},
 };
 
 class EveryPage : public ProgramFixture, public ::testing::WithParamInterface<Page> {
@@ -75,63 +78,173 @@ protected:
         registry->Show(GetParam().form);
         return *registry->form(GetParam().form).window();
     }
+
+    static QList<QAccessibleInterface*> childrenOf(QAccessibleInterface& node)
+    {
+        QList<QAccessibleInterface*> children;
+        for (int i = 0; i < node.childCount(); ++i)
+            children << node.child(i);
+        return children;
+    }
 };
 
-TEST_P(EveryPage, WindowIsNamedByItsDescriptionOrElseItsCaption)
+TEST_P(EveryPage, WindowIsNamedForItsPageAndIsADialogOnlyWhenItIsOne)
 {
     FormWindow& window = shown();
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&window);
     ASSERT_NE(node, nullptr);
-    const WindowTemplate& layout = registry->form(GetParam().form).formTemplate().window;
-    const QString expected = layout.description.isEmpty() ? layout.caption : layout.description;
-    EXPECT_EQ(node->text(QAccessible::Name), expected);
-    EXPECT_FALSE(expected.trimmed().isEmpty());
+    EXPECT_EQ(node->text(QAccessible::Name), GetParam().spokenName);
+    const bool dialog = GetParam().form == FormId::frm_AboutBox;
+    EXPECT_EQ(node->role(), dialog ? QAccessible::Dialog : QAccessible::Window);
+    // The caption on screen stays as it is.
+    EXPECT_EQ(window.windowTitle(), registry->form(GetParam().form).formTemplate().window.caption);
 }
 
-TEST_P(EveryPage, EveryVisibleControlIsReachedFromTheWindowWithItsRoleAndName)
+// Everything a person sees is there to be found, in the order a person reads it, named, each child
+// naming the window as its parent; lines, empty labels and Qt's inner widgets are not.
+TEST_P(EveryPage, TreeHoldsEveryVisibleControlInReadingOrderThenTheStatusLine)
 {
     FormWindow& window = shown();
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
     ASSERT_NE(root, nullptr);
-    QHash<QObject*, QAccessibleInterface*> reached;
-    collect(*root, reached);
+    const QList<QAccessibleInterface*> children = childrenOf(*root);
+    ASSERT_FALSE(children.isEmpty());
 
-    QStringList pictureNames;
+    QList<QObject*> expected;
     for (Control* control : window.controls()) {
         QWidget& widget = control->widget();
-        if (!widget.isVisibleTo(&window))
-            continue;
+        const auto* label = qobject_cast<QLabel*>(&widget);
+        const bool empty = control->kind() == ControlKind::Label && label->text().trimmed().isEmpty();
+        if (widget.isVisibleTo(&window) && control->kind() != ControlKind::Line && !empty)
+            expected << &widget;
+    }
+    QList<QObject*> found;
+    QRect previous;
+    for (int i = 0; i + 1 < children.size(); ++i) {
+        QAccessibleInterface* child = children[i];
+        ASSERT_NE(child, nullptr);
+        found << child->object();
+        const std::string name = child->object()->objectName().toStdString();
+        EXPECT_FALSE(child->text(QAccessible::Name).trimmed().isEmpty()) << name;
+        EXPECT_EQ(root->indexOfChild(child), i) << name;
+        ASSERT_NE(child->parent(), nullptr) << name;
+        EXPECT_EQ(child->parent()->object(), &window) << name;
+        EXPECT_FALSE(child->state().invisible) << name;
+        // Reading order: a control further down begins below the middle of the one before it,
+        // or on the same row further right.
+        const QRect here = child->rect();
+        if (previous.isValid()) {
+            EXPECT_TRUE(here.top() > previous.center().y() || here.left() > previous.left())
+                << name << " comes before what lies ahead of it";
+        }
+        if (!previous.isValid() || here.top() > previous.center().y())
+            previous = here;
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(children.back()->role(), QAccessible::StatusBar);
+    EXPECT_EQ(children.back()->childCount(), 0) << "nothing said yet, nothing to find";
+}
+
+TEST_P(EveryPage, ControlsHaveTheirRolesAndPicturesThatDoSomethingAreButtons)
+{
+    FormWindow& window = shown();
+    QStringList pictureNames;
+    for (Control* control : window.controls()) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&control->widget());
+        ASSERT_NE(node, nullptr);
         const std::string name = control->name().toStdString();
-        QAccessibleInterface* node = reached.value(&widget);
-        ASSERT_NE(node, nullptr) << name;
-        EXPECT_FALSE(node->state().invisible) << name;
         const QString spoken = node->text(QAccessible::Name);
         switch (control->kind()) {
         case ControlKind::CommandButton:
             EXPECT_EQ(node->role(), QAccessible::PushButton) << name;
             EXPECT_EQ(spoken, text(GetParam().form, control->name())) << name;
-            EXPECT_FALSE(spoken.trimmed().isEmpty()) << name;
             break;
         case ControlKind::Label:
-            // Long texts too are read whole, as they stand on the page now.
             EXPECT_EQ(node->role(), QAccessible::StaticText) << name;
             EXPECT_EQ(spoken, text(GetParam().form, control->name())) << name;
             break;
         case ControlKind::PictureBox:
-        case ControlKind::Image:
-            EXPECT_EQ(node->role(), QAccessible::Graphic) << name;
-            // A box that takes drops adds what it holds, at first its own picture: "Box 2: empty".
-            EXPECT_EQ(spoken, control->row().description +
-                                  (control->takesDrops() ? ": " + control->row().shows : QString()))
+        case ControlKind::Image: {
+            EXPECT_EQ(node->role(), control->isClickable() ? QAccessible::PushButton : QAccessible::Graphic) << name;
+            const bool pressable = control->isClickable() || control->canBeHeld();
+            ASSERT_NE(node->actionInterface(), nullptr) << name;
+            EXPECT_EQ(node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                      pressable)
                 << name;
-            EXPECT_FALSE(spoken.trimmed().isEmpty()) << name;
             EXPECT_FALSE(pictureNames.contains(spoken)) << name << ": two pictures of the page sound alike";
             pictureNames << spoken;
             break;
-        case ControlKind::Line:
-            // Decoration: nothing to read, nothing to focus.
-            EXPECT_FALSE(node->state().focusable) << name;
-            break;
+        }
+        case ControlKind::Line: break;
+        }
+    }
+}
+
+// What a page says as one arrives: its texts, in reading order, and the words of the pictures
+// that are there to be looked at.
+TEST_P(EveryPage, PageTextHoldsEveryVisibleTextInReadingOrder)
+{
+    FormWindow& window = shown();
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
+    const QString said = root->text(QAccessible::Description);
+    qsizetype from = 0;
+    for (QAccessibleInterface* child : childrenOf(*root)) {
+        if (child->role() != QAccessible::StaticText)
+            continue;
+        const QString text = child->text(QAccessible::Name).trimmed();
+        const qsizetype at = said.indexOf(text, from);
+        EXPECT_GE(at, from) << text.toStdString();
+        from = at < 0 ? from : at + text.size();
+    }
+    for (Control* control : window.controls()) {
+        auto* picture = dynamic_cast<PictureHolder*>(control);
+        const bool toLookAt = picture && !picture->isClickable() && !picture->canBeHeld() && !picture->takesDrops();
+        if (toLookAt && !picture->details().isEmpty()) {
+            EXPECT_TRUE(said.contains(picture->details())) << control->name().toStdString();
+        }
+    }
+}
+
+// A label offers its text as text, line by line as it is wrapped on screen.
+TEST_P(EveryPage, LabelsOfferTheirTextLineByLineWhereItStands)
+{
+    FormWindow& window = shown();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (Control* control : window.controls()) {
+        auto* label = dynamic_cast<LabelControl*>(control);
+        if (!label || label->text().isEmpty() || !label->isVisibleTo(&window))
+            continue;
+        const std::string name = control->name().toStdString();
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(label)->textInterface();
+        ASSERT_NE(text, nullptr) << name;
+        ASSERT_EQ(text->characterCount(), label->text().size()) << name;
+        EXPECT_EQ(text->text(0, text->characterCount()), label->text()) << name;
+
+        QString joined;
+        int lines = 0;
+        const QRect onScreen(label->mapToGlobal(QPoint()), label->size());
+        for (int offset = 0; offset < text->characterCount();) {
+            int start = -1, end = -1;
+            const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+            ASSERT_EQ(start, offset) << name;
+            ASSERT_GT(end, start) << name;
+            joined += line;
+            ++lines;
+            const QRect first = text->characterRect(start);
+            EXPECT_TRUE(onScreen.contains(first.center())) << name << " line " << lines;
+            if (lines > 1) {
+                int before = -1, beforeEnd = -1;
+                text->textBeforeOffset(offset, QAccessible::LineBoundary, &before, &beforeEnd);
+                EXPECT_EQ(beforeEnd, offset) << name;
+            }
+            offset = end;
+        }
+        EXPECT_EQ(joined, label->text()) << name;
+        // A label wrapped over several lines says so: its last line starts below its first.
+        if (lines > 1) {
+            EXPECT_GT(text->characterRect(text->characterCount() - 1).top(), text->characterRect(0).bottom()) << name;
         }
     }
 }
@@ -139,8 +252,8 @@ TEST_P(EveryPage, EveryVisibleControlIsReachedFromTheWindowWithItsRoleAndName)
 INSTANTIATE_TEST_SUITE_P(AllForms, EveryPage, ::testing::ValuesIn(everyPage),
                          [](const ::testing::TestParamInfo<Page>& info) { return info.param.name; });
 
-// The sequence puzzle as a screen reader follows it: what each picture is called and says, and
-// the events that make it speak as pictures are picked up, put down and put back.
+// The sequence puzzle as a screen reader follows it: what each picture is called, and what the
+// window announces as pictures are picked up, put down and put back.
 class PuzzleSpoken : public ProgramFixture {
 protected:
     void SetUp() override
@@ -149,7 +262,7 @@ protected:
         openActivePuzzle();
         // Events go out only while a screen reader listens; here the test does.
         readerListens(true);
-        heard.clear();
+        told.clear();
         previousHandler = QAccessible::installUpdateHandler(&PuzzleSpoken::hear);
     }
 
@@ -168,7 +281,6 @@ protected:
         ASSERT_EQ(QAccessible::isActive(), listens);
     }
 
-    // Name and description, as the reader gets them.
     QAccessibleInterface& node(const QString& name)
     {
         QAccessibleInterface* found = QAccessible::queryAccessibleInterface(&widget(FormId::love1, name));
@@ -179,68 +291,61 @@ protected:
     QString nameOf(const QString& control) { return node(control).text(QAccessible::Name); }
     QString descriptionOf(const QString& control) { return node(control).text(QAccessible::Description); }
 
-    // Keys on a control of the puzzle.
     void keyOn(const QString& control, Qt::Key key)
     {
         widget(FormId::love1, control).setFocus(Qt::TabFocusReason);
-        heard.clear();
         press(FormId::love1, key);
     }
 
     void clickOn(const QString& control)
     {
-        heard.clear();
         QWidget& target = widget(FormId::love1, control);
         const QPoint centre = target.mapTo(target.window(), target.rect().center());
         QTest::mouseClick(target.window()->windowHandle(), Qt::LeftButton, {}, centre);
     }
 
-    // What the reader was told of the puzzle's pictures: "Focus box4", "NameChanged box4 Box 4:
-    // symbol 5", "StateChanged seq5 checked" (or "not checked").
+    // What the reader is told: each announcement, as the notification that comes into sight
+    // reads, and every name or description change of a picture (none should come: the words
+    // are read as they are asked for).
     static void hear(QAccessibleEvent* event)
     {
         QAccessibleInterface* node = event->accessibleInterface();
-        QObject* object = event->object() ? event->object() : (node ? node->object() : nullptr);
-        if (!object || !node || !QRegularExpression("^(box|seq)[1-6]$").match(object->objectName()).hasMatch())
+        if (!node)
             return;
-        const QString name = object->objectName();
-        switch (event->type()) {
-        case QAccessible::Focus: heard << "Focus " + name; break;
-        case QAccessible::NameChanged: heard << "NameChanged " + name + " " + node->text(QAccessible::Name); break;
-        case QAccessible::StateChanged:
-            if (static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked)
-                heard << "StateChanged " + name + (node->state().checked ? " checked" : " not checked");
-            break;
-        default: break;
-        }
+        if (event->type() == QAccessible::ObjectShow && node->role() == QAccessible::Notification)
+            told << node->text(QAccessible::Name);
+        if ((event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged) &&
+            dynamic_cast<PictureHolder*>(node->object()))
+            told << "changed " + node->object()->objectName();
     }
 
-    static QStringList heard;
+    static QStringList told;
     QAccessible::UpdateHandler previousHandler = nullptr;
 };
 
-QStringList PuzzleSpoken::heard;
+QStringList PuzzleSpoken::told;
 
 TEST_F(PuzzleSpoken, SymbolsAndTheStripAreToldInWordsWithoutTheAnswer)
 {
-    QStringList told;
+    QStringList words;
     for (int n = 1; n <= 6; ++n) {
         const QString symbol = QStringLiteral("seq%1").arg(n);
         EXPECT_EQ(nameOf(symbol), QStringLiteral("Symbol %1").arg(n));
-        const QString words = descriptionOf(symbol);
+        const QString said = descriptionOf(symbol);
         // Where the two ends of the bar lie, and nothing about where the symbol belongs.
-        EXPECT_TRUE(words.contains("X at the") && words.contains("Y at the")) << words.toStdString();
-        EXPECT_FALSE(words.contains("box", Qt::CaseInsensitive) || words.contains("place", Qt::CaseInsensitive))
-            << words.toStdString();
-        EXPECT_FALSE(told.contains(words)) << "two symbols sound alike: " << words.toStdString();
-        told << words;
-        EXPECT_FALSE(widget(FormId::love1, symbol).toolTip().isEmpty());
+        EXPECT_TRUE(said.contains("X at the") && said.contains("Y at the")) << said.toStdString();
+        EXPECT_FALSE(said.contains("box", Qt::CaseInsensitive) || said.contains("place", Qt::CaseInsensitive))
+            << said.toStdString();
+        EXPECT_FALSE(words.contains(said)) << "two symbols sound alike: " << said.toStdString();
+        words << said;
         EXPECT_TRUE(node(symbol).state().checkable);
         EXPECT_FALSE(node(symbol).state().checked);
 
         const QString box = QStringLiteral("box%1").arg(n);
         EXPECT_EQ(nameOf(box), QStringLiteral("Box %1: empty").arg(n));
-        EXPECT_FALSE(widget(FormId::love1, box).toolTip().isEmpty());
+        // An empty box tells how to use it.
+        EXPECT_EQ(descriptionOf(box), widget(FormId::love1, box).toolTip());
+        EXPECT_FALSE(descriptionOf(box).isEmpty());
     }
     const QString strip = descriptionOf("Picture1");
     for (const char* said : {"Place 1:", "Place 7:", "Place 9:", "Places 2 to 6 are boxes 1 to 5", "place 8 is box 6"})
@@ -248,43 +353,53 @@ TEST_F(PuzzleSpoken, SymbolsAndTheStripAreToldInWordsWithoutTheAnswer)
     EXPECT_FALSE(strip.contains("symbol", Qt::CaseInsensitive));
 }
 
-TEST_F(PuzzleSpoken, PickingUpPuttingDownAndPuttingBackAreHeard)
+TEST_F(PuzzleSpoken, EveryPickUpPutDownAndPutBackIsAnnounced)
 {
-    struct Heard {
+    struct Step {
         const char* what;
         std::function<void()> act;
-        QStringList heard;
+        QStringList told;
     };
-    const Heard steps[] = {
-        {"Space picks up", [&] { keyOn("seq5", Qt::Key_Space); }, {"StateChanged seq5 checked"}},
-        {"the arrows move the focus", [&] { heard.clear(); press(FormId::love1, Qt::Key_Up); }, {"Focus box5"}},
-        {"and on", [&] { heard.clear(); press(FormId::love1, Qt::Key_Left); }, {"Focus box4"}},
-        {"Space puts down", [&] { heard.clear(); press(FormId::love1, Qt::Key_Space); },
-         {"StateChanged seq5 not checked", "NameChanged box4 Box 4: symbol 5"}},
-        {"the same again is told again", [&] { keyOn("seq5", Qt::Key_Space); keyOn("box4", Qt::Key_Space); },
-         {"StateChanged seq5 not checked", "NameChanged box4 Box 4: symbol 5"}},
+    const Step steps[] = {
+        {"Space picks up", [&] { keyOn("seq5", Qt::Key_Space); }, {"Symbol 5 picked up"}},
+        {"the arrows move the focus and say nothing", [&] {
+             press(FormId::love1, Qt::Key_Up);
+             press(FormId::love1, Qt::Key_Left);
+         }, {}},
+        {"Space puts down", [&] { press(FormId::love1, Qt::Key_Space); }, {"Box 4: symbol 5"}},
+        {"the same again changes nothing, and says so",
+         [&] { keyOn("seq5", Qt::Key_Space); keyOn("box4", Qt::Key_Space); },
+         {"Symbol 5 picked up", "Box 4: still symbol 5"}},
         {"Esc puts back", [&] { keyOn("seq1", Qt::Key_Space); keyOn("seq1", Qt::Key_Escape); },
-         {"StateChanged seq1 not checked"}},
-        {"a click picks up", [&] { clickOn("seq6"); }, {"StateChanged seq6 checked"}},
-        {"a click puts down", [&] { clickOn("box1"); },
-         {"StateChanged seq6 not checked", "NameChanged box1 Box 1: symbol 6"}},
-        {"a drag of a box carries its words", [&] { heard.clear(); drag(FormId::love1, "box1", "box2"); },
-         {"NameChanged box2 Box 2: symbol 6"}},
-        {"a blank box blanks another", [&] { heard.clear(); drag(FormId::love1, "box6", "box1"); },
-         {"NameChanged box1 Box 1: empty"}},
-        {"a click elsewhere puts back", [&] { clickOn("seq2"); clickOn("Title1"); }, {"StateChanged seq2 not checked"}},
+         {"Symbol 1 picked up", "Symbol 1 put back"}},
+        {"Space on the held symbol puts it back", [&] { keyOn("seq2", Qt::Key_Space); keyOn("seq2", Qt::Key_Space); },
+         {"Symbol 2 picked up", "Symbol 2 put back"}},
+        {"a click picks up and a click puts down", [&] { clickOn("seq6"); clickOn("box1"); },
+         {"Symbol 6 picked up", "Box 1: symbol 6"}},
+        {"a drag of a box carries its words", [&] { drag(FormId::love1, "box1", "box2"); }, {"Box 2: symbol 6"}},
+        {"a blank box blanks another", [&] { drag(FormId::love1, "box6", "box1"); }, {"Box 1: empty"}},
+        {"a click elsewhere puts back", [&] { clickOn("seq2"); clickOn("Title1"); },
+         {"Symbol 2 picked up", "Symbol 2 put back"}},
+        {"a box is picked up by its name", [&] { keyOn("box2", Qt::Key_Space); keyOn("box2", Qt::Key_Escape); },
+         {"Box 2 picked up", "Box 2 put back"}},
     };
-    for (const Heard& step : steps) {
+    for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
+        told.clear();
         step.act();
-        EXPECT_EQ(heard, step.heard);
+        EXPECT_EQ(told, step.told);
     }
     // A box reads out the words of what it shows; a held picture is checked and selected.
     EXPECT_EQ(descriptionOf("box4"), descriptionOf("seq5"));
     EXPECT_EQ(descriptionOf("box2"), descriptionOf("seq6"));
     keyOn("seq3", Qt::Key_Space);
     EXPECT_TRUE(node("seq3").state().checked && node("seq3").state().selected);
-    EXPECT_TRUE(node("seq3").state().focused);
+    // The status line holds the last announcement, for a reader that asks again.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&puzzle());
+    QAccessibleInterface* status = window->child(window->childCount() - 1);
+    ASSERT_EQ(status->childCount(), 1);
+    EXPECT_EQ(status->child(0)->role(), QAccessible::Notification);
+    EXPECT_EQ(status->child(0)->text(QAccessible::Name), "Symbol 3 picked up");
 }
 
 TEST_F(PuzzleSpoken, APictureFromAnotherProgramIsCalledSo)
@@ -305,10 +420,20 @@ TEST_F(PuzzleSpoken, APictureFromAnotherProgramIsCalledSo)
     QDropEvent drop(box.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&box, &drop);
 
-    EXPECT_EQ(heard, QStringList{"NameChanged box3 Box 3: a picture from another program"});
+    EXPECT_EQ(told, QStringList{"Box 3: a picture from another program"});
     EXPECT_EQ(descriptionOf("box3"), widget(FormId::love1, "box3").toolTip());  // no words of its own
     drag(FormId::love1, "box3", "box5");
     EXPECT_EQ(nameOf("box5"), "Box 5: a picture from another program");
+}
+
+// Opening a page tells a reader of no picture's name or description: they are read as asked for.
+TEST_F(PuzzleSpoken, BuildingThePageAgainChangesNoPicturesWords)
+{
+    told.clear();
+    registry->Unload(FormId::love1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    registry->Show(FormId::love1);
+    EXPECT_EQ(told, QStringList{});
 }
 
 // A press on a clickable picture or on one that can be picked up does what Space does.

@@ -4,7 +4,6 @@
 #include "ui/DroppedPicture.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCache>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -93,9 +92,6 @@ bool hasBorder(const ControlTemplate& row)
 void applyCommon(QWidget& widget, const ControlTemplate& row, const QColor& back, const QColor& fore)
 {
     widget.setObjectName(row.name);
-    // Left empty, Qt reads out the caption. Set only when given: each call announces a change.
-    if (!row.description.isEmpty())
-        widget.setAccessibleName(row.description);
     if (!row.toolTip.isEmpty())
         widget.setToolTip(row.toolTip);
     QPalette palette = widget.palette();
@@ -165,54 +161,14 @@ void paintHeldMark(QPainter& painter, const QRect& edge)
     painter.restore();
 }
 
-// A picture as a screen reader meets it: a graphic with its name and description. One that can
-// be picked up is checkable, and checked and selected while it is held; one that does something
-// when clicked or picked up offers that as its press action.
-class PictureAccessible : public QAccessibleWidget {
-public:
-    explicit PictureAccessible(PictureHolder* holder) : QAccessibleWidget(holder, QAccessible::Graphic) {}
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (holder().canBeHeld()) {
-            state.checkable = state.selectable = true;
-            state.checked = state.selected = holder().isHeld();
-        }
-        return state;
-    }
-
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (holder().isClickable() || holder().canBeHeld())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString& action) override
-    {
-        if (action == pressAction() && (holder().isClickable() || holder().canBeHeld()))
-            holder().activate();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-
-private:
-    PictureHolder& holder() const { return *static_cast<PictureHolder*>(widget()); }
-};
-
-QAccessibleInterface* pictureAccessible(const QString&, QObject* object)
-{
-    auto* holder = qobject_cast<PictureHolder*>(object);
-    return holder ? new PictureAccessible(holder) : nullptr;
-}
-
 }  // namespace
 
 LabelControl::LabelControl(const ControlTemplate& row, ControlHost& host, QWidget* parent)
-    : QLabel(row.text, parent), Control(row, host)
+    : QLabel(parent), Control(row, host)
 {
+    // Set here, not by QLabel's constructor: a screen reader that is told of the text then asks
+    // for a label of this class, not for the QLabel it still is there.
+    setText(row.text);
     applyCommon(*this, row, qColor(row.look.back.value_or(SystemColour::ButtonFace)),
                 qColor(row.look.fore.value_or(SystemColour::ButtonText)));
     applyLabelBorder(*this, row);
@@ -346,7 +302,6 @@ const QString PictureHolder::foreignPictureWords = QStringLiteral("a picture fro
 PictureHolder::PictureHolder(const ControlTemplate& row, ControlHost& host, QWidget* parent)
     : QLabel(parent), Control(row, host)
 {
-    [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(pictureAccessible), true);
     applyCommon(*this, row, qColor(row.look.back.value_or(SystemColour::ButtonFace)),
                 qColor(row.look.fore.value_or(SystemColour::WindowText)));
     applyBorder(*this, row);
@@ -358,25 +313,26 @@ void PictureHolder::setPicture(Picture picture)
     picture_ = std::move(picture);
     stretched_ = {};
     setPixmap(picture_ ? *picture_ : QPixmap());
-    describePicture();
 }
 
-// A box that takes drops is read out with what it holds now: "Box 2: symbol 5". A new picture
-// is told even when its words are those of the last, so that a reader speaks of every drop.
-void PictureHolder::describePicture()
+QString PictureHolder::shows() const
 {
     const PictureWords* words = wordsOf(picture_);
-    setAccessibleDescription(words ? words->details : QString());
-    if (!takesDrops())
-        return;
-    const QString shows = words ? words->shows : foreignPictureWords;
-    const QString name = shows.isEmpty() ? row().description : row().description + QStringLiteral(": ") + shows;
-    if (name != accessibleName()) {
-        setAccessibleName(name);
-        return;
-    }
-    QAccessibleEvent told(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&told);
+    return words ? words->shows : foreignPictureWords;
+}
+
+QString PictureHolder::details() const
+{
+    const PictureWords* words = wordsOf(picture_);
+    return words ? words->details : QString();
+}
+
+QString PictureHolder::spokenName() const
+{
+    const QString& name = row().description;
+    if (!takesDrops() || shows().isEmpty())
+        return name;
+    return name + QStringLiteral(": ") + shows();
 }
 
 void PictureHolder::setHeld(bool held)
@@ -533,6 +489,7 @@ void PictureBoxControl::dropEvent(QDropEvent* event)
     }
     setPicture(std::move(picture));
     event->acceptProposedAction();
+    host().announce(spokenName());
 }
 
 ImageControl::ImageControl(const ControlTemplate& row, ControlHost& host, QWidget* parent)

@@ -32,6 +32,8 @@ public:
     virtual void dragEnded(Control& source, QPoint pointer) = 0;
     // The window has asked for the keyboard and the window system has not answered yet.
     virtual bool awaitsKeyboard() const = 0;
+    // Tells a screen reader what just happened, in words.
+    virtual void announce(const QString& words) = 0;
 };
 
 class Control {
@@ -109,11 +111,8 @@ private:
     QLine line_;  // in this widget's coordinates
 };
 
-// Shared by picture boxes and images: a QLabel that holds a picture object by reference. It is
-// a class of its own to Qt, so that screen readers get its own accessible interface.
+// Shared by picture boxes and images: a QLabel that holds a picture object by reference.
 class PictureHolder : public QLabel, public Control {
-    Q_OBJECT
-
 public:
     PictureHolder(const ControlTemplate& row, ControlHost& host, QWidget* parent);
     QWidget& widget() override { return *this; }
@@ -125,6 +124,14 @@ public:
     bool isHeld() const { return held_; }
     void setHeld(bool held);
 
+    // Its picture in a few words ("symbol 5", "empty"), and in a sentence or two where it needs
+    // them; a picture from another program has no words but that it is one.
+    QString shows() const;
+    QString details() const;
+    // What a screen reader calls it: its description, and for a box that takes drops what it
+    // shows now ("Box 2: symbol 5").
+    QString spokenName() const;
+
     // What a picture from another program is called, having no words of its own.
     static const QString foreignPictureWords;
 
@@ -134,7 +141,6 @@ protected:
     void fitToPicture();  // control = picture plus border, top-left corner kept
 
 private:
-    void describePicture();
     const QImage& stretched(QSize size);
 
     Picture picture_;

@@ -73,7 +73,7 @@ struct WindowTemplate {
     Colour foreColor = SystemColour::WindowText;
     Font font{};
     IconRef icon{};
-    QString description{};  // what a screen reader calls the window; empty: its caption
+    QString spokenName{};  // what a screen reader calls the window, the page it is; empty: its caption
 };
 
 enum class ControlKind { Label, PictureBox, Image, CommandButton, Line };
@@ -120,6 +120,7 @@ struct ControlTemplate {
     QString shows{};
     QString details{};
     QString toolTip{};  // shown while the pointer rests on the control
+    QString labelFor{};  // Label: the control of the same form that its text is about
 };
 
 // Whether the Event column binds a handler to this event of the control ("Click", "DragDrop").

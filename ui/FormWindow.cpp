@@ -1,5 +1,7 @@
 #include "ui/FormWindow.h"
 
+#include "ui/Accessibility.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -94,8 +96,10 @@ void formOwnWindowGroup([[maybe_unused]] QWidget& window)
 
 FormWindow::FormWindow(const FormTemplate& form, const PictureSource& pictures, const IconSource& icons,
                        EventSink sink)
-    : form_(form), sink_(std::move(sink))
+    : form_(form), sink_(std::move(sink)),
+      spokenName_(form.window.spokenName.isEmpty() ? form.window.caption : form.window.spokenName)
 {
+    describeWindowsToScreenReaders();
     setObjectName(form.name);
     applyWindowProperties();
     if (form.window.icon.kind == IconRef::Kind::Key)
@@ -107,8 +111,12 @@ FormWindow::FormWindow(const FormTemplate& form, const PictureSource& pictures, 
     }
     for (const ControlTemplate& row : form.controls)
         controls_.push_back(createControl(row, pictures));
+    for (const ControlTemplate& row : form.controls)
+        if (!row.labelFor.isEmpty())
+            static_cast<QLabel&>(control(row.name)->widget()).setBuddy(&control(row.labelFor)->widget());
     stackControls();
     chainFocus();
+    announcer_ = new Announcer(this);
     // The window system's answer to a show's request for the keyboard: it gave it to this window
     // or to another of the program's. (While no window of the program has it, it may yet come.)
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
@@ -125,7 +133,6 @@ void FormWindow::applyWindowProperties()
     const WindowTemplate& w = form_.window;
     setWindowFlags(flagsFor(w));
     setWindowTitle(w.caption);
-    setAccessibleName(w.description.isEmpty() ? w.caption : w.description);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, qColor(w.backColor));
@@ -297,7 +304,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Escape:
         if (held_) {
-            endHold();  // put back, and nothing else
+            putBack();  // and nothing else
             return;
         }
         target = buttonWith(&Look::isCancel);
@@ -318,8 +325,8 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
 void FormWindow::mousePressEvent(QMouseEvent* event)
 {
     // A click on the ground, a label or a picture that does nothing puts back what is held.
-    if (event->button() == Qt::LeftButton)
-        endHold();
+    if (event->button() == Qt::LeftButton && held_)
+        putBack();
     QWidget::mousePressEvent(event);
 }
 
@@ -353,7 +360,7 @@ void FormWindow::controlActivated(Control& control)
     else if (held_ && control.takesDrops())
         putDown(control, control.widget().rect().center());
     else if (held_ == &control)
-        endHold();  // a picture that takes no drops, put back where it is
+        putBack();  // a picture that takes no drops, put back where it is
     else if (control.canBeHeld())
         pickUp(control);
 }
@@ -403,8 +410,18 @@ void FormWindow::drop(Control& source, Control& target, QPoint point)
     auto* targetWindow = dynamic_cast<FormWindow*>(target.widget().window());
     if (!targetWindow)
         return;
+    auto* picture = dynamic_cast<PictureHolder*>(&target);
+    const Picture before = picture ? picture->picture() : nullptr;
+    QPointer<QWidget> stillThere(&target.widget());
     targetWindow->sink_(target.name(), QStringLiteral("DragDrop"),
                         {&source, point.x() * twipsPerPixel, point.y() * twipsPerPixel});
+    // What the box holds now, or that the drop changed nothing.
+    if (picture && stillThere && picture->takesDrops()) {
+        if (picture->picture() != before)
+            targetWindow->announce(picture->spokenName());
+        else
+            targetWindow->announce(picture->row().description + QStringLiteral(": still ") + picture->shows());
+    }
 }
 
 // Pressed and let go on the same control. With a control held, one that takes drops takes it;
@@ -420,7 +437,7 @@ void FormWindow::clickedInPlace(Control& control, QPoint point)
     if (control.takesDrops())
         return;
     if (held_ == &control)
-        endHold();
+        putBack();
     else
         pickUp(control);
 }
@@ -431,6 +448,7 @@ void FormWindow::pickUp(Control& control)
     held_ = &control;
     if (auto* holder = dynamic_cast<PictureHolder*>(&control))
         holder->setHeld(true);
+    announce(control.row().description + QStringLiteral(" picked up"));
 }
 
 // Exactly a drop of the held control on the target, by the same way as a drag.
@@ -441,6 +459,15 @@ void FormWindow::putDown(Control& target, QPoint point)
     drop(source, target, point);
 }
 
+void FormWindow::putBack()
+{
+    if (Control* was = held_) {
+        endHold();
+        announce(was->row().description + QStringLiteral(" put back"));
+    }
+}
+
+// Quietly: what ends a hold by doing something else is heard by what it does.
 void FormWindow::endHold()
 {
     if (Control* was = std::exchange(held_, nullptr))

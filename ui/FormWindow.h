@@ -5,6 +5,7 @@
 // its single-pointer and keyboard counterpart (pick up, put down), and reports events (control,
 // event name, arguments) to whoever built it.
 
+#include "ui/Announcer.h"
 #include "ui/Controls.h"
 #include "ui/FormTemplate.h"
 
@@ -45,8 +46,16 @@ public:
     // window shown last, while it is on screen; null when neither is.
     static QWidget* front();
 
+    const FormTemplate& formTemplate() const { return form_; }
     Control* control(const QString& name) const;
     const std::vector<Control*>& controls() const { return controls_; }
+
+    // What a screen reader calls the window: the page it is. The template's spoken name, or else
+    // its caption, until a handler names it otherwise before it is shown.
+    const QString& spokenName() const { return spokenName_; }
+    void setSpokenName(const QString& name) { spokenName_ = name; }
+    // Where the window tells a screen reader what just happened.
+    Announcer& announcer() const { return *announcer_; }
     bool dragInProgress() const { return dragSource_ != nullptr; }
     // The control that is picked up, waiting to be put down; null when none is.
     Control* held() const { return held_; }
@@ -65,12 +74,14 @@ private:
     void dragMoved(Control& source, QPoint pointer) override;
     void dragEnded(Control& source, QPoint pointer) override;
     bool awaitsKeyboard() const override { return keyboardAsked_; }
+    void announce(const QString& words) override { announcer_->announce(words); }
 
     // Points of a drop are in the target's own coordinates.
     void drop(Control& source, Control& target, QPoint point);
     void clickedInPlace(Control& control, QPoint point);
     void pickUp(Control& control);
     void putDown(Control& target, QPoint point);
+    void putBack();
     void endHold();
     void moveFocusAmongPictures(Control& from, int arrowKey);
 
@@ -97,6 +108,9 @@ private:
     QPoint dragOffset_;  // where the press was in the dragged control
     QRubberBand* dragOutline_ = nullptr;
     Control* held_ = nullptr;
+
+    QString spokenName_;
+    Announcer* announcer_ = nullptr;
 };
 
 }  // namespace vz

@@ -81,7 +81,9 @@ e2e_back "$about" frm_AboutBox.btn_OK "$title_form"
 
 love1=$(e2e_open "$title_form" Form1.turn_page)
 check love1 "$love1"
-for _ in 1 2 3 4 5 6; do e2e_drag "$love1" love1.seq6 love1.box1; done
+for pair in seq6:box1 seq1:box2 seq2:box3 seq5:box4 seq4:box5 seq3:box6; do
+  e2e_drag "$love1" "love1.${pair%:*}" "love1.${pair#*:}"
+done
 solution=$(e2e_open "$love1" love1.Image1 --stays)
 check About_Midi "$solution"
 e2e_back "$solution" About_Midi.quits1 "$love1"

@@ -72,6 +72,17 @@ void logWaylandThroughQt()
     });
 }
 
+// Qt 6.4 looks at the accessibility bus's status once, as the program starts, and joins the bus
+// only if a screen reader was running then; it offers no way to look again. A screen reader started
+// later would never find the program, so it joins whenever the desktop runs an accessibility bus,
+// as GTK programs do; Qt sends nothing over it until a screen reader asks. NO_AT_BRIDGE=1 keeps it
+// out, as it keeps GTK's bridge out.
+void joinAccessibilityBusAlways()
+{
+    if (qEnvironmentVariableIntValue("NO_AT_BRIDGE") != 1 && !qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+
 QStringList startupMessages;
 
 // While the application starts, a display that cannot be opened is a plain error, not a crash:
@@ -148,6 +159,7 @@ int runProgram(int argc, char** argv)
     }
     FontConfigWarmUp fontConfig;
     chooseDefaultPlatform();
+    joinAccessibilityBusAlways();
     logWaylandThroughQt();
     QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
     QApplication app(argc, argv);

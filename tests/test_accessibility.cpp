@@ -193,7 +193,7 @@ TEST_P(EveryPage, PageTextHoldsEveryVisibleTextInReadingOrder)
     for (QAccessibleInterface* child : childrenOf(*root)) {
         if (child->role() != QAccessible::StaticText)
             continue;
-        const QString text = child->text(QAccessible::Name).trimmed();
+        const QString text = child->text(QAccessible::Name).simplified();
         const qsizetype at = said.indexOf(text, from);
         EXPECT_GE(at, from) << text.toStdString();
         from = at < 0 ? from : at + text.size();

@@ -66,12 +66,18 @@ QString pageText(const FormWindow& window)
 {
     QStringList parts;
     for (Control* control : readingOrder(window)) {
+        QString part;
         if (auto* label = dynamic_cast<LabelControl*>(control))
-            parts << label->text().trimmed();
+            part = label->text().simplified();
         else if (auto* picture = dynamic_cast<PictureHolder*>(control); picture && isToLookAt(*picture))
-            parts << picture->details();
+            part = picture->details();
+        if (part.isEmpty())
+            continue;
+        // Each text is read as a sentence of its own, a title too.
+        if (!QStringLiteral(".!?:;)").contains(part.back()))
+            part += QLatin1Char('.');
+        parts << part;
     }
-    parts.removeAll(QString());
     return parts.join(QLatin1Char(' '));
 }
 

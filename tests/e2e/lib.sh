@@ -47,13 +47,17 @@ fail() {
   exit 1
 }
 
+# Helpers of a test (a screen reader, say) that the run ends with everything else.
+e2e_helper_pids=()
+
 e2e_stop() {
   [ -z "${program_pid:-}" ] || e2e_kill
+  for pid in "${e2e_helper_pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
   [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
   # the bus with every service that it started: they share its process group
   [ -n "${bus_pid:-}" ] && kill -- "-$bus_pid" 2>/dev/null || true
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  [ -n "${e2e_dir:-}" ] && { cat "$e2e_dir/program.log" >&2 2>/dev/null; rm -rf "$e2e_dir"; }
+  [ -n "${e2e_dir:-}" ] && { cat "$e2e_dir/program.log" >&2 2>/dev/null || true; rm -rf "$e2e_dir"; }
 }
 
 # Sets the environment that the run relies on, whatever the caller's own desktop session has: a

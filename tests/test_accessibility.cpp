@@ -4,6 +4,7 @@
 
 #include "app/QtServices.h"
 #include "support/ProgramFixture.h"
+#include "ui/Accessibility.h"
 
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -305,18 +306,17 @@ protected:
     }
 
     // What the reader is told: each announcement, as the notification that comes into sight
-    // reads, and every name or description change of a picture (none should come: the words
-    // are read as they are asked for).
+    // reads it, and anything else it is told of a control.
     static void hear(QAccessibleEvent* event)
     {
         QAccessibleInterface* node = event->accessibleInterface();
-        if (!node)
+        if (!node || !isWorthTelling(*event))
             return;
         if (event->type() == QAccessible::ObjectShow && node->role() == QAccessible::Notification)
             told << node->text(QAccessible::Name);
-        if ((event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged) &&
-            dynamic_cast<PictureHolder*>(node->object()))
-            told << "changed " + node->object()->objectName();
+        else if (auto* control = dynamic_cast<Control*>(node->object());
+                 control && event->type() != QAccessible::Focus && event->type() != QAccessible::StateChanged)
+            told << QStringLiteral("event %1 of %2").arg(event->type()).arg(control->name());
     }
 
     static QStringList told;
@@ -426,14 +426,23 @@ TEST_F(PuzzleSpoken, APictureFromAnotherProgramIsCalledSo)
     EXPECT_EQ(nameOf("box5"), "Box 5: a picture from another program");
 }
 
-// Opening a page tells a reader of no picture's name or description: they are read as asked for.
-TEST_F(PuzzleSpoken, BuildingThePageAgainChangesNoPicturesWords)
+// Opening a page tells a reader nothing of its controls, one by one, before the page is there:
+// neither what they are called nor that they come.
+TEST_F(PuzzleSpoken, OpeningAPageTellsNothingOfItsControlsBeforeItIsThere)
 {
-    told.clear();
-    registry->Unload(FormId::love1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    registry->Show(FormId::love1);
-    EXPECT_EQ(told, QStringList{});
+    for (const auto& open : std::vector<std::function<void()>>{
+             [&] {
+                 registry->Unload(FormId::love1);
+                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                 registry->Show(FormId::love1);
+             },
+             [&] { click(FormId::love1, "turn_page"); },
+             [&] { click(FormId::love3, "Command1"); },
+         }) {
+        told.clear();
+        open();
+        EXPECT_EQ(told, QStringList{});
+    }
 }
 
 // A press on a clickable picture or on one that can be picked up does what Space does.

@@ -6,6 +6,7 @@
 
 #include <QAccessibleWidget>
 #include <QTextLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -409,11 +410,49 @@ QAccessibleInterface* describe(const QString&, QObject* object)
     return nullptr;
 }
 
+QAccessible::UpdateHandler nextHandler = nullptr;
+
+// Qt's updates pass here on their way to the platform: what is not worth telling stops.
+void tellWhatIsWorthTelling(QAccessibleEvent* event)
+{
+    if (!isWorthTelling(*event))
+        return;
+    if (nextHandler) {
+        nextHandler(event);
+        return;
+    }
+    // Straight on to the platform, as with no handler at all.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&tellWhatIsWorthTelling);
+}
+
 }  // namespace
+
+bool isWorthTelling(const QAccessibleEvent& event)
+{
+    switch (event.type()) {
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged: break;
+    default: return true;
+    }
+    auto* widget = qobject_cast<QWidget*>(event.object());
+    const QWidget* window = widget ? widget->window() : nullptr;
+    if (!window || window == widget || !dynamic_cast<const FormWindow*>(window))
+        return true;
+    const QWindow* onScreen = window->windowHandle();
+    return window->isVisible() && onScreen && onScreen->isExposed();
+}
 
 void describeWindowsToScreenReaders()
 {
-    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(describe), true);
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(describe);
+        nextHandler = QAccessible::installUpdateHandler(&tellWhatIsWorthTelling);
+        return true;
+    }();
 }
 
 }  // namespace vz

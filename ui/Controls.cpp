@@ -253,8 +253,9 @@ QString LabelControl::drawingKey() const
 }
 
 ButtonControl::ButtonControl(const ControlTemplate& row, ControlHost& host, QWidget* parent)
-    : QPushButton(row.text, parent), Control(row, host)
+    : QPushButton(parent), Control(row, host)
 {
+    setText(row.text);  // as a button of this class, as for a label
     applyCommon(*this, row, qColor(row.look.back.value_or(SystemColour::ButtonFace)),
                 qColor(row.look.fore.value_or(SystemColour::ButtonText)));
     // The window decides what Enter does; the button only answers Space and the mouse.

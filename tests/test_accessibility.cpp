@@ -400,6 +400,10 @@ TEST_F(PuzzleSpoken, EveryPickUpPutDownAndPutBackIsAnnounced)
     ASSERT_EQ(status->childCount(), 1);
     EXPECT_EQ(status->child(0)->role(), QAccessible::Notification);
     EXPECT_EQ(status->child(0)->text(QAccessible::Name), "Symbol 3 picked up");
+    // Left and come back to, the page has nothing old to say.
+    click(FormId::love1, "Command1");
+    click(FormId::Form1, "turn_page");
+    EXPECT_EQ(status->childCount(), 0);
 }
 
 TEST_F(PuzzleSpoken, APictureFromAnotherProgramIsCalledSo)

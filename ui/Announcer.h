@@ -2,8 +2,8 @@
 
 // A window's status line for screen readers: what just happened that no control's name says, such
 // as a symbol picked up, put down or put back. A screen reader hears each announcement as it is
-// made, and can read the last one again from the window's status bar. On screen it is nothing at
-// all: no pixels, no clicks, no focus.
+// made, and reads the last one again as the window's status bar. On screen it is a pixel that
+// draws nothing, takes no click and never the focus.
 
 #include <QWidget>
 
@@ -14,6 +14,8 @@ public:
     explicit Announcer(QWidget* window);
 
     void announce(const QString& words);
+    // Leaves nothing to read: for a window that is gone, whose news is old when it comes back.
+    void forget();
     // The last announcement; empty until the first.
     const QString& words() const { return words_; }
     // What carries the words: a notification inside this status bar.

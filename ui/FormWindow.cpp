@@ -333,6 +333,7 @@ void FormWindow::mousePressEvent(QMouseEvent* event)
 void FormWindow::hideEvent(QHideEvent* event)
 {
     endHold();
+    announcer_->forget();
     keyboardAsked_ = false;
     QWidget::hideEvent(event);
 }

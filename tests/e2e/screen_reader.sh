@@ -81,6 +81,8 @@ hear space "Symbol 1 picked up"
 hear Up "Box 1: empty image" "put down the symbol you picked up"
 hear Right "Box 2: empty image" "put down the symbol you picked up"
 hear Return "Box 2: symbol 1"
+# Orca's command that reads the status bar (Orca+Enter on the keypad, twice) repeats the last step.
+hear "Insert+KP_Enter Insert+KP_Enter" "Status statusbar" "Box 2: symbol 1"
 hear Down "Symbol 2 image" "X at the upper right"
 hear space "Symbol 2 picked up"
 hear Up "Box 2: symbol 1 image" "X at the top, Y at the bottom."

@@ -56,15 +56,17 @@ orca_keys() {
   done
 }
 
-# Checks what Orca says after a key: every text given, in this order, each within one utterance,
-# and the last one in its last utterance, the one that a person hears to the end.
+# Checks what Orca says after a key (or keys, pressed as xdotool does: "Insert+KP_Enter Tab"):
+# every text given, in this order, each within one utterance, and the last one in its last
+# utterance, the one that a person hears to the end.
 #   hear Return "Five hats frame" "A box holds five hats" "Exit Program push button"
 hear() {
   local key=$1 line index=0
   shift
   local expected=("$@") said
   orca_mark=$(wc -l <"$orca_speech")
-  xdotool key "$key"
+  # shellcheck disable=SC2086  # one key a word
+  xdotool key --delay 80 $key
   orca_expect_soon "${expected[-1]}"
   orca_quiet
   mapfile -t said < <(orca_said)

@@ -19,7 +19,7 @@ const QString bannerInWords = QStringLiteral(
 }  // namespace
 
 const QString frm_AboutBox::selfIntroduction = QStringLiteral(
-    "Hello there, and thank you for trying out this program! My name is Arvid Lindqvale. I am a computer "
+    "Hello there, and thank you for trying out this program! My name is Orrin Valemsky. I am a computer "
     "consultant as well as a programmer, and I would be very glad to offer my services to your company in "
     "either role. As a programmer, I write programs in the same programming tool with which this program "
     "was made, I set up databases to keep track of your customers, orders and stock, and I do a good "

@@ -26,7 +26,7 @@ hear Return "About the author dialog Click on my Picture for more information. M
   "OK push button"
 hear Tab "Click on my Picture for more information. Author's banner push button" \
   "Arvid Lindqvale, 27 Lantern Row, Brightmoor"
-hear Return "alert Vozarovoza" "My name is Arvid Lindqvale" "OK push button"
+hear Return "alert Vozarovoza" "Hello there, and thank you for trying out this program!" "OK push button"
 hear Return "About the author dialog" "Author's banner push button" "Arvid Lindqvale"
 hear Escape "Vozarovoza: the title page frame" "In this little program" "About This Program push button"
 

@@ -1,6 +1,6 @@
 #include "app/PlayableWav.h"
 
-#include "ui/RegularFile.h"
+#include "util/RegularFile.h"
 
 #include <QtEndian>
 

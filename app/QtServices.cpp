@@ -2,6 +2,7 @@
 
 #include "app/PlayableWav.h"
 #include "app/SoundOutput.h"
+#include "forms/ProgramTexts.h"
 #include "ui/FormWindow.h"
 
 #include <QApplication>

@@ -1,7 +1,8 @@
 #include "app/Startup.h"
 
-#include "app/AllForms.h"
 #include "app/QtServices.h"
+#include "forms/FormRegistry.h"
+#include "forms/ProgramTexts.h"
 #include "ui/PictureCatalogue.h"
 #include "ui/ProgramStyle.h"
 
@@ -175,7 +176,7 @@ int runProgram(int argc, char** argv)
     int status = 0;
     {
         QtServices services;
-        FormRegistry registry(services, allForms());
+        FormRegistry registry(services);
         const AroundFirstPaint firstPaint([&fontConfig] { fontConfig.wait(); },
                                           [&services] { services.prepareSoundOutput(); });
         registry.start();

@@ -9,8 +9,8 @@
 //                                    every <every> turns, and its peak
 // The forms run with silent services: no boxes, no sounds.
 
-#include "app/AllForms.h"
-#include "app/FormRegistry.h"
+#include "forms/Pages.h"
+#include "forms/FormRegistry.h"
 #include "ui/FormWindow.h"
 #include "ui/PictureCatalogue.h"
 #include "ui/ProgramStyle.h"
@@ -228,7 +228,7 @@ int main(int argc, char** argv)
         return 2;
     }
     SilentServices services;
-    vz::FormRegistry registry(services, vz::allForms());
+    vz::FormRegistry registry(services);
     PaintWatch watch;
     registry.start();
     watch.waitForPaint(registry.form(FormId::Form1).window());

@@ -35,7 +35,7 @@ const QString About_Midi::secondView = QStringLiteral(
     "Another way to think of it: the X-Y bar rolls along towards the end of the box, X going first to the 10 "
     "o'clock position, then on to the 12 o'clock position, and so on. (See the figures below.)");
 
-const FormTemplate& About_Midi::formTemplate() const
+const FormTemplate& About_Midi::layout()
 {
     static const FormTemplate form{
         .name = "About_Midi",

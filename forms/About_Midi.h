@@ -7,8 +7,8 @@ namespace vz {
 // The solution page of the sequence puzzle: why the answer is 6, 1, 2, 5, 4, 3, and the solved row.
 class About_Midi : public Form {
 public:
-    explicit About_Midi(FormRegistry& registry) : Form(registry, FormId::About_Midi) {}
-    const FormTemplate& formTemplate() const override;
+    explicit About_Midi(FormRegistry& registry) : Form(registry, FormId::About_Midi, layout()) {}
+    static const FormTemplate& layout();
     HandlerTable handlers() override;
 
     static const QString explanation;

@@ -1,11 +1,14 @@
 #include "forms/Form.h"
 
-#include "app/FormRegistry.h"
+#include "forms/FormRegistry.h"
 #include "ui/PictureCatalogue.h"
 
 namespace vz {
 
-Form::Form(FormRegistry& registry, FormId id) : registry_(registry), id_(id) {}
+Form::Form(FormRegistry& registry, FormId id, const FormTemplate& layout)
+    : registry_(registry), id_(id), layout_(layout)
+{
+}
 
 Form::~Form() = default;
 
@@ -79,7 +82,7 @@ void Form::showMessage(const QString& text) { registry_.showMessage(text); }
 void Form::playSoundCue(const QString& fileName) { registry_.playSoundCue(fileName); }
 void Form::setBusyPointer(bool on) { registry_.setBusyPointer(on); }
 void Form::quitProgram(bool withBusyPointer) { registry_.quitProgram(withBusyPointer); }
-std::int16_t& Form::answerSelector() { return registry_.answerSelector; }
+AnswerSelector& Form::answerSelector() { return registry_.answerSelector; }
 
 Control& Form::control(const QString& name) const
 {

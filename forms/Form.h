@@ -4,21 +4,15 @@
 // ("control_event", letter case ignored). The instance lives until the program ends; the window
 // comes and goes with Show and Unload.
 
+#include "forms/Pages.h"
 #include "ui/FormTemplate.h"
 #include "ui/FormWindow.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace vz {
-
-class FormRegistry;
-
-// The registry's slots, in the program's order; the first is the start-up form.
-enum class FormId { Form1, score, love1, love3, love4, About_Midi, love5, frm_AboutBox, score2, Love6, Score3 };
-inline constexpr int formCount = 11;
 
 struct Handler {
     QString name;  // e.g. "turn_page_Click", "Form_Load"
@@ -28,12 +22,12 @@ using HandlerTable = std::vector<Handler>;
 
 class Form {
 public:
-    Form(FormRegistry& registry, FormId id);
+    Form(FormRegistry& registry, FormId id, const FormTemplate& layout);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    virtual const FormTemplate& formTemplate() const = 0;
+    const FormTemplate& formTemplate() const { return layout_; }
     virtual HandlerTable handlers() = 0;
 
     FormId id() const { return id_; }
@@ -59,7 +53,7 @@ protected:
     void playSoundCue(const QString& fileName);
     void setBusyPointer(bool on);
     [[noreturn]] void quitProgram(bool withBusyPointer);
-    std::int16_t& answerSelector();
+    AnswerSelector& answerSelector();
 
     void setCaption(const QString& control, const QString& text);
     // What a screen reader calls the page, where it depends on what the page shows.
@@ -88,6 +82,7 @@ private:
 
     FormRegistry& registry_;
     const FormId id_;
+    const FormTemplate& layout_;
     std::unique_ptr<FormWindow> window_;
     std::vector<Handler> handlers_;
     bool handlersBound_ = false;

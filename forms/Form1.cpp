@@ -1,7 +1,7 @@
 #include "forms/Form1.h"
 
 #include "forms/PageScheme.h"
-#include "app/Services.h"
+#include "forms/ProgramTexts.h"
 
 namespace vz {
 
@@ -11,7 +11,7 @@ const QString Form1::introduction = QStringLiteral(
     "others I found in books. A few, like the very first puzzle, I made up myself. I hope that you enjoy "
     "them!");
 
-const FormTemplate& Form1::formTemplate() const
+const FormTemplate& Form1::layout()
 {
     static const FormTemplate form{
         .name = "Form1",

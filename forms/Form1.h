@@ -7,8 +7,8 @@ namespace vz {
 // The title page: artwork, the way to the About dialog, the introduction, and the first step.
 class Form1 : public Form {
 public:
-    explicit Form1(FormRegistry& registry) : Form(registry, FormId::Form1) {}
-    const FormTemplate& formTemplate() const override;
+    explicit Form1(FormRegistry& registry) : Form(registry, FormId::Form1, layout()) {}
+    static const FormTemplate& layout();
     HandlerTable handlers() override;
 
     static const QString introduction;

@@ -21,7 +21,7 @@ const QString Love6::castleAndMoat = QStringLiteral(
 
 // Sizable, yet with neither caption nor control box it has no title bar; every control names its
 // own font, so the form's font shows nowhere.
-const FormTemplate& Love6::formTemplate() const
+const FormTemplate& Love6::layout()
 {
     static const FormTemplate form{
         .name = "Love6",

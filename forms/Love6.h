@@ -7,8 +7,8 @@ namespace vz {
 // The castle and the moat: the last page of the chain, with no way forward.
 class Love6 : public Form {
 public:
-    explicit Love6(FormRegistry& registry) : Form(registry, FormId::Love6) {}
-    const FormTemplate& formTemplate() const override;
+    explicit Love6(FormRegistry& registry) : Form(registry, FormId::Love6, layout()) {}
+    static const FormTemplate& layout();
     HandlerTable handlers() override;
 
     static const QString castleAndMoat;

@@ -17,7 +17,7 @@ const QString answerInWords = QStringLiteral(
 }  // namespace
 
 // The picture is the whole answer; there is no text and no Form_Load.
-const FormTemplate& Score3::formTemplate() const
+const FormTemplate& Score3::layout()
 {
     static const FormTemplate form{
         .name = "Score3",

@@ -7,8 +7,8 @@ namespace vz {
 // The answer to the castle and the moat: an annotated plan in a small borderless window.
 class Score3 : public Form {
 public:
-    explicit Score3(FormRegistry& registry) : Form(registry, FormId::Score3) {}
-    const FormTemplate& formTemplate() const override;
+    explicit Score3(FormRegistry& registry) : Form(registry, FormId::Score3, layout()) {}
+    static const FormTemplate& layout();
     HandlerTable handlers() override;
 
 private:

@@ -28,7 +28,7 @@ const QString frm_AboutBox::selfIntroduction = QStringLiteral(
     "network for your office, install printers, scanners and other devices, or tune up the computer you "
     "already have so that it runs faster and more smoothly.");
 
-const FormTemplate& frm_AboutBox::formTemplate() const
+const FormTemplate& frm_AboutBox::layout()
 {
     static const FormTemplate form{
         .name = "frm_AboutBox",

@@ -7,8 +7,8 @@ namespace vz {
 // About the author: his banner, a self-introduction behind it, and OK (or Esc) to close.
 class frm_AboutBox : public Form {
 public:
-    explicit frm_AboutBox(FormRegistry& registry) : Form(registry, FormId::frm_AboutBox) {}
-    const FormTemplate& formTemplate() const override;
+    explicit frm_AboutBox(FormRegistry& registry) : Form(registry, FormId::frm_AboutBox, layout()) {}
+    static const FormTemplate& layout();
     HandlerTable handlers() override;
 
     static const QString selfIntroduction;

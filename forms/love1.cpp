@@ -71,7 +71,7 @@ const QString love1::instructions = QStringLiteral(
     "Each symbol has a number of its own assigned to it. Drag the symbols onto the line above in the order "
     "that you think is the right one, and then click on the question mark to check your progress.");
 
-const FormTemplate& love1::formTemplate() const
+const FormTemplate& love1::layout()
 {
     // box2 to box6 come before the strip so that they lie in front of it; box1 lives inside it.
     static const FormTemplate form{

@@ -8,8 +8,8 @@ namespace vz {
 // many boxes show their right symbol.
 class love1 : public Form {
 public:
-    explicit love1(FormRegistry& registry) : Form(registry, FormId::love1) {}
-    const FormTemplate& formTemplate() const override;
+    explicit love1(FormRegistry& registry) : Form(registry, FormId::love1, layout()) {}
+    static const FormTemplate& layout();
     HandlerTable handlers() override;
 
     static const QString introduction;

@@ -34,7 +34,7 @@ const QString love3::secondQuestioning = QStringLiteral(
     "says that he knows the colour of his hat. What colour is the hat of Man number 1, and how did he "
     "work it out? (Click on the question mark for the answer.)");
 
-const FormTemplate& love3::formTemplate() const
+const FormTemplate& love3::layout()
 {
     static const FormTemplate form{
         .name = "love3",

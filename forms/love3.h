@@ -7,8 +7,8 @@ namespace vz {
 // The five-hats puzzle: the set-up, the two rounds of questioning, and the way to the answer.
 class love3 : public Form {
 public:
-    explicit love3(FormRegistry& registry) : Form(registry, FormId::love3) {}
-    const FormTemplate& formTemplate() const override;
+    explicit love3(FormRegistry& registry) : Form(registry, FormId::love3, layout()) {}
+    static const FormTemplate& layout();
     HandlerTable handlers() override;
 
     static const QString title;

@@ -25,7 +25,7 @@ const QString love4::riverCrossing = QStringLiteral(
     "the three may get wet on the way. How can the farmer get the chicken, the fox and the grain safely "
     "across to the other side of the river?");
 
-const FormTemplate& love4::formTemplate() const
+const FormTemplate& love4::layout()
 {
     static const FormTemplate form{
         .name = "love4",
@@ -65,7 +65,7 @@ void love4::Form_Load()
 // The selector must be set before the answer page loads, since its Form_Load reads it.
 void love4::Image1_Click()
 {
-    answerSelector() = 1;
+    answerSelector() = AnswerSelector::RiverCrossing;
     Show(FormId::score2);
     Unload(FormId::love4);
 }

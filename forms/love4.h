@@ -7,8 +7,8 @@ namespace vz {
 // The river-crossing puzzle; its answer is the shared answer page, opened with the selector at 1.
 class love4 : public Form {
 public:
-    explicit love4(FormRegistry& registry) : Form(registry, FormId::love4) {}
-    const FormTemplate& formTemplate() const override;
+    explicit love4(FormRegistry& registry) : Form(registry, FormId::love4, layout()) {}
+    static const FormTemplate& layout();
     HandlerTable handlers() override;
 
     static const QString title;

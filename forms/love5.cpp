@@ -15,7 +15,7 @@ const QString love5::barrels = QStringLiteral(
     "half full and seven empty barrels. In his will he says that each son must get exactly the same "
     "number of full, half-full and empty barrels. Can his wish be carried out, and if so, how?");
 
-const FormTemplate& love5::formTemplate() const
+const FormTemplate& love5::layout()
 {
     static const FormTemplate form{
         .name = "love5",
@@ -55,7 +55,7 @@ void love5::Form_Load()
 // The selector must be set before the answer page loads, since its Form_Load reads it.
 void love5::Image1_Click()
 {
-    answerSelector() = 2;
+    answerSelector() = AnswerSelector::TwoRiddles;
     Show(FormId::score2);
     Unload(FormId::love5);
 }

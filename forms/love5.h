@@ -8,8 +8,8 @@ namespace vz {
 // Here turn_page goes back and Command1 goes on.
 class love5 : public Form {
 public:
-    explicit love5(FormRegistry& registry) : Form(registry, FormId::love5) {}
-    const FormTemplate& formTemplate() const override;
+    explicit love5(FormRegistry& registry) : Form(registry, FormId::love5, layout()) {}
+    static const FormTemplate& layout();
     HandlerTable handlers() override;
 
     static const QString title;

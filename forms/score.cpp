@@ -24,7 +24,7 @@ const QString score::secondQuestioning = QStringLiteral(
     "straight away that his own hat was white. But Man number 2 still did not know, and so the only "
     "possible answer is that the hat of Man number 1 must be white.");
 
-const FormTemplate& score::formTemplate() const
+const FormTemplate& score::layout()
 {
     static const FormTemplate form{
         .name = "score",

@@ -7,8 +7,8 @@ namespace vz {
 // The answer to the five hats, explained one round of questioning at a time.
 class score : public Form {
 public:
-    explicit score(FormRegistry& registry) : Form(registry, FormId::score) {}
-    const FormTemplate& formTemplate() const override;
+    explicit score(FormRegistry& registry) : Form(registry, FormId::score, layout()) {}
+    static const FormTemplate& layout();
     HandlerTable handlers() override;
 
     static const QString firstQuestioning;

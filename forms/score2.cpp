@@ -25,7 +25,7 @@ const QString score2::barrelsAnswer = QStringLiteral(
     "Yes, it can. Pour four of the half-full barrels together to make two more full ones. That leaves "
     "nine full, three half-full and nine empty barrels, and each of these numbers divides by three.");
 
-const FormTemplate& score2::formTemplate() const
+const FormTemplate& score2::layout()
 {
     static const FormTemplate form{
         .name = "score2",
@@ -52,10 +52,10 @@ HandlerTable score2::handlers()
 // Any other selector value shows nothing: Title1 stays empty and Title2 hidden.
 void score2::Form_Load()
 {
-    if (answerSelector() == 1) {
+    if (answerSelector() == AnswerSelector::RiverCrossing) {
         setPageName("The chicken, the fox and the grain: the answer");
         setCaption("Title1", riverCrossingAnswer);
-    } else if (answerSelector() == 2) {
+    } else if (answerSelector() == AnswerSelector::TwoRiddles) {
         setPageName("Two easy ones: the answers");
         setCaption("Title1", explorerAnswer);
         setVisible("Title2", true);
@@ -67,14 +67,14 @@ void score2::Form_Load()
 // only the selector, which the first has set back to 0.
 void score2::turn_page_Click()
 {
-    if (answerSelector() == 1) {
+    if (answerSelector() == AnswerSelector::RiverCrossing) {
         Show(FormId::love4);
-        answerSelector() = 0;
+        answerSelector() = AnswerSelector::None;
         Unload(FormId::score2);
     }
-    if (answerSelector() == 2) {
+    if (answerSelector() == AnswerSelector::TwoRiddles) {
         Show(FormId::love5);
-        answerSelector() = 0;
+        answerSelector() = AnswerSelector::None;
         Unload(FormId::score2);
     }
 }

@@ -8,8 +8,8 @@ namespace vz {
 // page opened it, and so which answer to show and where to go back to.
 class score2 : public Form {
 public:
-    explicit score2(FormRegistry& registry) : Form(registry, FormId::score2) {}
-    const FormTemplate& formTemplate() const override;
+    explicit score2(FormRegistry& registry) : Form(registry, FormId::score2, layout()) {}
+    static const FormTemplate& layout();
     HandlerTable handlers() override;
 
     static const QString riverCrossingAnswer;

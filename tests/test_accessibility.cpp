@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 
 namespace vz::test {
 namespace {
@@ -47,35 +48,27 @@ QAccessibleInterface* childWith(QAccessibleInterface& root, QAccessible::Role ro
     return nullptr;
 }
 
-// A form as it is shown, score2 once for each answer it can show, with the name a screen reader
-// calls it by: the page it is, told apart from every other.
-struct Page {
-    FormId form;
-    std::int16_t selector;
-    const char* name;
-    const char* spokenName;
+// What a screen reader calls each page: the page it is, told apart from every other.
+const std::map<QString, QString> spokenNames{
+    {"Form1", "Vozarovoza: the title page"},
+    {"score", "Five hats: the answer"},
+    {"love1", "Sequence puzzle"},
+    {"love3", "Five hats"},
+    {"love4", "The chicken, the fox and the grain"},
+    {"About_Midi", "Solved! The sequence puzzle explained"},
+    {"love5", "Two easy ones"},
+    {"frm_AboutBox", "About the author"},
+    {"score2_river", "The chicken, the fox and the grain: the answer"},
+    {"score2_riddles", "Two easy ones: the answers"},
+    {"Love6", "Castle and moat"},
+    {"Score3", "Castle and moat: the answer"},
 };
 
-constexpr Page everyPage[] = {
-    {FormId::Form1, 0, "Form1", "Vozarovoza: the title page"},
-    {FormId::score, 0, "score", "Five hats: the answer"},
-    {FormId::love1, 0, "love1", "Sequence puzzle"},
-    {FormId::love3, 0, "love3", "Five hats"},
-    {FormId::love4, 0, "love4", "The chicken, the fox and the grain"},
-    {FormId::About_Midi, 0, "About_Midi", "Solved! The sequence puzzle explained"},
-    {FormId::love5, 0, "love5", "Two easy ones"},
-    {FormId::frm_AboutBox, 0, "frm_AboutBox", "About the author"},
-    {FormId::score2, 1, "score2_riverCrossing", "The chicken, the fox and the grain: the answer"},
-    {FormId::score2, 2, "score2_explorerAndBarrels", "Two easy ones: the answers"},
-    {FormId::Love6, 0, "Love6", "Castle and moat"},
-    {FormId::Score3, 0, "Score3", "Castle and moat: the answer"},
-};
-
-class EveryPage : public ProgramFixture, public ::testing::WithParamInterface<Page> {
+class EveryPage : public ProgramFixture, public ::testing::WithParamInterface<FormView> {
 protected:
     FormWindow& shown()
     {
-        registry->answerSelector = GetParam().selector;
+        registry->answerSelector = GetParam().answer;
         registry->Show(GetParam().form);
         return *registry->form(GetParam().form).window();
     }
@@ -94,7 +87,7 @@ TEST_P(EveryPage, WindowIsNamedForItsPageAndIsADialogOnlyWhenItIsOne)
     FormWindow& window = shown();
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&window);
     ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->text(QAccessible::Name), GetParam().spokenName);
+    EXPECT_EQ(node->text(QAccessible::Name), spokenNames.at(GetParam().name));
     const bool dialog = GetParam().form == FormId::frm_AboutBox;
     EXPECT_EQ(node->role(), dialog ? QAccessible::Dialog : QAccessible::Window);
     // The caption on screen stays as it is.
@@ -250,8 +243,8 @@ TEST_P(EveryPage, LabelsOfferTheirTextLineByLineWhereItStands)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllForms, EveryPage, ::testing::ValuesIn(everyPage),
-                         [](const ::testing::TestParamInfo<Page>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(AllForms, EveryPage, ::testing::ValuesIn(everyFormView()),
+                         [](const ::testing::TestParamInfo<FormView>& info) { return info.param.name.toStdString(); });
 
 // The sequence puzzle as a screen reader follows it: what each picture is called, and what the
 // window announces as pictures are picked up, put down and put back.

@@ -27,7 +27,7 @@ protected:
 
 struct QuestionPage {
     FormId page;
-    std::int16_t selector;
+    vz::AnswerSelector selector;
     const QString& pageTitle;
     const QString& answer;
     bool secondAnswer;
@@ -36,8 +36,8 @@ struct QuestionPage {
 TEST_F(AnswerSelector, QuestionMarkOpensTheMatchingAnswerAndBackReturnsToARebuiltPage)
 {
     const QuestionPage pages[] = {
-        {FormId::love4, 1, love4::title, score2::riverCrossingAnswer, false},
-        {FormId::love5, 2, love5::title, score2::explorerAnswer, true},
+        {FormId::love4, vz::AnswerSelector::RiverCrossing, love4::title, score2::riverCrossingAnswer, false},
+        {FormId::love5, vz::AnswerSelector::TwoRiddles, love5::title, score2::explorerAnswer, true},
     };
     for (const QuestionPage& from : pages) {
         SCOPED_TRACE(static_cast<int>(from.page));
@@ -54,7 +54,7 @@ TEST_F(AnswerSelector, QuestionMarkOpensTheMatchingAnswerAndBackReturnsToARebuil
         EXPECT_EQ(front(), registry->form(FormId::score2).window());
 
         click(FormId::score2, "turn_page");
-        EXPECT_EQ(registry->answerSelector, 0);
+        EXPECT_EQ(registry->answerSelector, vz::AnswerSelector::None);
         EXPECT_EQ(visibleForms(), QList<FormId>{from.page});
         EXPECT_FALSE(isLoaded(FormId::score2));
         EXPECT_EQ(text(from.page, "Title1"), from.pageTitle);
@@ -91,13 +91,13 @@ TEST_F(AnswerSelector, ForwardThenBackThenQuestionMarkOnTheRiverPageReturnsThere
 
 TEST_F(AnswerSelector, AStrayValueShowsNothingAndBackDoesNothing)
 {
-    registry->answerSelector = 7;
+    registry->answerSelector = vz::AnswerSelector{7};
     showAlone(FormId::score2);
     EXPECT_EQ(text(FormId::score2, "Title1"), QString());
     EXPECT_FALSE(title2Shown());
 
     click(FormId::score2, "turn_page");
-    EXPECT_EQ(registry->answerSelector, 7);
+    EXPECT_EQ(registry->answerSelector, vz::AnswerSelector{7});
     EXPECT_EQ(visibleForms(), QList<FormId>{FormId::score2});
     EXPECT_FALSE(isLoaded(FormId::love4));
     EXPECT_FALSE(isLoaded(FormId::love5));

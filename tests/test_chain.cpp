@@ -251,7 +251,7 @@ TEST_F(Chain, EveryExitButtonEndsWithSoundAndQuoteWithoutTheHourglass)
     for (const ExitButton& exit : exits) {
         SCOPED_TRACE(exit.control + std::to_string(static_cast<int>(exit.form)));
         restart();
-        registry->answerSelector = 1;
+        registry->answerSelector = AnswerSelector::RiverCrossing;
         showAlone(exit.form);
         EXPECT_EQ(text(exit.form, exit.control), exit.caption);
         click(exit.form, exit.control);

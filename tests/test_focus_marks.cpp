@@ -13,18 +13,6 @@
 namespace vz::test {
 namespace {
 
-struct Page {
-    FormId form;
-    const char* name;
-};
-
-constexpr Page everyPage[] = {
-    {FormId::Form1, "Form1"},   {FormId::score, "score"},   {FormId::love1, "love1"},
-    {FormId::love3, "love3"},   {FormId::love4, "love4"},   {FormId::About_Midi, "About_Midi"},
-    {FormId::love5, "love5"},   {FormId::frm_AboutBox, "frm_AboutBox"},
-    {FormId::score2, "score2"}, {FormId::Love6, "Love6"},   {FormId::Score3, "Score3"},
-};
-
 // Contrast as the accessibility guidelines measure it, from 1:1 to 21:1.
 double luminance(QColor colour)
 {
@@ -96,13 +84,13 @@ QString ringFault(const QImage& image, const QRect& place, int depth)
     return {};
 }
 
-class Marks : public ProgramFixture, public ::testing::WithParamInterface<Page> {
+class Marks : public ProgramFixture, public ::testing::WithParamInterface<FormId> {
 protected:
     FormWindow& shown()
     {
-        registry->answerSelector = 1;
-        registry->Show(GetParam().form);
-        FormWindow& window = *registry->form(GetParam().form).window();
+        registry->answerSelector = AnswerSelector::RiverCrossing;
+        registry->Show(GetParam());
+        FormWindow& window = *registry->form(GetParam()).window();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         return window;
@@ -149,8 +137,8 @@ TEST_P(Marks, FocusShowsAsARingThatStandsOutAndMovesNothingElse)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllForms, Marks, ::testing::ValuesIn(everyPage),
-                         [](const ::testing::TestParamInfo<Page>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(AllForms, Marks, ::testing::ValuesIn(everyForm),
+                         [](const ::testing::TestParamInfo<FormId>& info) { return nameOf(info.param).toStdString(); });
 
 // A page asks for the keyboard as it is shown. The control that will have the focus shows its mark
 // from the first paint on, so the page looks the same before the window system answers and after,

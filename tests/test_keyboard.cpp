@@ -11,10 +11,6 @@
 namespace vz::test {
 namespace {
 
-constexpr FormId everyForm[] = {FormId::Form1,        FormId::score,  FormId::love1, FormId::love3,
-                                FormId::love4,        FormId::About_Midi, FormId::love5,
-                                FormId::frm_AboutBox, FormId::score2, FormId::Love6, FormId::Score3};
-
 class Keyboard : public ProgramFixture {
 protected:
     QString focusOn(FormId form)
@@ -181,8 +177,8 @@ TEST_F(Keyboard, ArrowsGoAlongARowAndToTheNearestOfTheOtherRow)
 TEST_F(Keyboard, ShiftTabGoesOnceAroundEveryFormTheOtherWay)
 {
     for (FormId form : everyForm) {
-        SCOPED_TRACE(static_cast<int>(form));
-        registry->answerSelector = 1;
+        SCOPED_TRACE(nameOf(form).toStdString());
+        registry->answerSelector = AnswerSelector::RiverCrossing;
         registry->Show(form);
         const QString first = focusOn(form);
         QStringList forwards{first};
@@ -238,7 +234,7 @@ TEST_F(Keyboard, EveryAnswerAndTheSelfIntroductionOpenByKeysAlone)
         ASSERT_EQ(visibleForms(), hop.visible);
         EXPECT_EQ(services.trace, hop.trace);
         if (hop.visible.contains(FormId::score2)) {
-            EXPECT_EQ(text(FormId::score2, "Title1"), registry->answerSelector == 1 ? score2::riverCrossingAnswer
+            EXPECT_EQ(text(FormId::score2, "Title1"), registry->answerSelector == AnswerSelector::RiverCrossing ? score2::riverCrossingAnswer
                                                                                      : score2::explorerAnswer);
         }
     }

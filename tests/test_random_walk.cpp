@@ -243,9 +243,9 @@ private:
     Action anyAction(std::mt19937_64& random)
     {
         std::vector<FormId> visible;
-        for (int slot = 0; slot < formCount; ++slot)
-            if (model.form(FormId(slot)).visible)
-                visible.push_back(FormId(slot));
+        for (FormId form : everyForm)
+            if (model.form(form).visible)
+                visible.push_back(form);
         const FormId form = pick(random, visible);
         const model::Layout& layout = layoutOf(form);
 
@@ -369,13 +369,13 @@ private:
                 return QStringLiteral("a window is still visible after the end");
             return {};
         }
-        for (int slot = 0; slot < formCount; ++slot)
-            if (QString why = formDisagreement(FormId(slot)); !why.isEmpty())
-                return nameOf(FormId(slot)) + ": " + why;
+        for (FormId form : everyForm)
+            if (QString why = formDisagreement(form); !why.isEmpty())
+                return nameOf(form) + ": " + why;
         if (registry->answerSelector != model.answerSelector())
             return QStringLiteral("answerSelector: program %1, model %2")
-                .arg(registry->answerSelector)
-                .arg(model.answerSelector());
+                .arg(static_cast<int>(registry->answerSelector))
+                .arg(static_cast<int>(model.answerSelector()));
         if (model.form(FormId::score2).loaded && answerShown() != model.answerShown())
             return QStringLiteral("score2 shows answer %1, model %2").arg(answerShown()).arg(model.answerShown());
         if (model.form(FormId::love1).loaded)

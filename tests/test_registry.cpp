@@ -1,4 +1,5 @@
-#include "app/FormRegistry.h"
+#include "forms/FormRegistry.h"
+#include "forms/ProgramTexts.h"
 #include "support/RecordingServices.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ namespace {
 // A page with one button whose Click runs whatever the test puts in `onGo`.
 class Probe : public Form {
 public:
-    Probe(FormRegistry& registry, FormId id) : Form(registry, id)
+    Probe(FormRegistry& registry, FormId id) : Form(registry, id, form_)
     {
         form_.name = QStringLiteral("probe%1").arg(static_cast<int>(id));
         form_.window.size = {3000, 2000};
@@ -23,7 +24,6 @@ public:
         form_.focusOrder = {"go"};
         form_.formEvents = {"Form_Load"};
     }
-    const FormTemplate& formTemplate() const override { return form_; }
     HandlerTable handlers() override
     {
         return {{"Form_Load", [this](const EventArgs&) { ++loads; }},
@@ -47,8 +47,8 @@ protected:
     void SetUp() override
     {
         FormRegistry::Factories factories;
-        for (int slot = 0; slot < formCount; ++slot)
-            factories[slot] = [slot](FormRegistry& r) { return std::make_unique<Probe>(r, static_cast<FormId>(slot)); };
+        for (FormId form : everyForm)
+            factories[static_cast<std::size_t>(form)] = [form](FormRegistry& r) { return std::make_unique<Probe>(r, form); };
         registry = std::make_unique<FormRegistry>(services, factories);
         registry->start();
     }
@@ -72,8 +72,11 @@ TEST_F(Registry, StartLoadsOnlyTheStartUpForm)
 {
     EXPECT_TRUE(probe(FormId::Form1).isVisible());
     EXPECT_EQ(probe(FormId::Form1).loads, 1);
-    for (int slot = 1; slot < formCount; ++slot)
-        EXPECT_EQ(registry->existing(static_cast<FormId>(slot)), nullptr) << slot;
+    for (FormId form : everyForm) {
+        if (form != FormId::Form1) {
+            EXPECT_EQ(registry->existing(form), nullptr) << nameOf(form).toStdString();
+        }
+    }
 }
 
 TEST_F(Registry, ShowHideUnloadFollowTheFormLifecycle)

@@ -1,4 +1,4 @@
-#include "app/AllForms.h"
+#include "forms/Pages.h"
 #include "ui/PictureCatalogue.h"
 #include "forms/love1.h"
 #include "support/ProgramFixture.h"

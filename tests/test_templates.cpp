@@ -2,19 +2,12 @@
 
 #include <QTest>
 
+#include <map>
+
 namespace vz::test {
 namespace {
 
-constexpr FormId everyForm[] = {FormId::Form1,        FormId::score,  FormId::love1, FormId::love3,
-                                FormId::love4,        FormId::About_Midi, FormId::love5,
-                                FormId::frm_AboutBox, FormId::score2, FormId::Love6, FormId::Score3};
-
-std::string formName(const ::testing::TestParamInfo<FormId>& info)
-{
-    static const char* const names[] = {"Form1", "score", "love1", "love3", "love4", "About_Midi",
-                                        "love5", "frm_AboutBox", "score2", "Love6", "Score3"};
-    return names[static_cast<int>(info.param)];
-}
+std::string formName(const ::testing::TestParamInfo<FormId>& info) { return nameOf(info.param).toStdString(); }
 
 class EveryTemplate : public ProgramFixture, public ::testing::WithParamInterface<FormId> {
 protected:
@@ -70,8 +63,19 @@ TEST_P(EveryTemplate, FocusOrderNamesEachButtonOrPictureBoxOnce)
     }
 }
 
-// The focus table, in slot order: the order, then the Default and the Cancel button; last, the
-// clickable pictures that the focus reaches after the order.
+// The page list gives each form the template of its own name, and the form builds its windows
+// from that very template.
+TEST_P(EveryTemplate, TheFormsEntryNamesItsTemplate)
+{
+    EXPECT_EQ(templateOf(GetParam()).name, nameOf(GetParam()));
+    EXPECT_EQ(&form().formTemplate(), &templateOf(GetParam()));
+    EXPECT_EQ(form().id(), GetParam());
+}
+
+// The layout tables, stated here again as the tests' own account of them.
+
+// The focus table: the order, then the Default and the Cancel button; last, the clickable pictures
+// that the focus reaches after the order.
 struct FocusLine {
     QStringList order;
     QString defaultButton;
@@ -79,24 +83,24 @@ struct FocusLine {
     QStringList thenClickable{};
 };
 
-const FocusLine focusLines[] = {
-    /* Form1        */ {{"quits", "turn_page", "Picture1"}, "", "", {"Image1"}},
-    /* score        */ {{"turn_page", "quits"}, "quits", ""},
-    /* love1        */ {{"quits", "turn_page", "Command1", "Picture1", "seq1", "box1", "seq6", "box2", "box3", "box4",
-                         "box5", "box6", "seq2", "seq3", "seq5", "seq4"}, "", "", {"Image1"}},
-    /* love3        */ {{"quits", "turn_page", "Command1", "Picture1"}, "", "", {"Image1"}},
-    /* love4        */ {{"turn_page", "Command1", "quits", "Picture1"}, "", "", {"Image1"}},
-    /* About_Midi   */ {{"quits1", "Picture1"}, "", ""},
-    /* love5        */ {{"turn_page", "quits", "Command1"}, "Command1", "", {"Image1"}},
-    /* frm_AboutBox */ {{"btn_OK"}, "", "btn_OK", {"Image1"}},
-    /* score2       */ {{"turn_page", "quits"}, "quits", ""},
-    /* Love6        */ {{"Command1", "Exit", "Picture2"}, "", "", {"Image1"}},
-    /* Score3       */ {{"Command1", "Command2", "Picture1"}, "", ""},
+const std::map<FormId, FocusLine> focusLines{
+    {FormId::Form1, {{"quits", "turn_page", "Picture1"}, "", "", {"Image1"}}},
+    {FormId::score, {{"turn_page", "quits"}, "quits", ""}},
+    {FormId::love1, {{"quits", "turn_page", "Command1", "Picture1", "seq1", "box1", "seq6", "box2", "box3", "box4",
+                      "box5", "box6", "seq2", "seq3", "seq5", "seq4"}, "", "", {"Image1"}}},
+    {FormId::love3, {{"quits", "turn_page", "Command1", "Picture1"}, "", "", {"Image1"}}},
+    {FormId::love4, {{"turn_page", "Command1", "quits", "Picture1"}, "", "", {"Image1"}}},
+    {FormId::About_Midi, {{"quits1", "Picture1"}, "", ""}},
+    {FormId::love5, {{"turn_page", "quits", "Command1"}, "Command1", "", {"Image1"}}},
+    {FormId::frm_AboutBox, {{"btn_OK"}, "", "btn_OK", {"Image1"}}},
+    {FormId::score2, {{"turn_page", "quits"}, "quits", ""}},
+    {FormId::Love6, {{"Command1", "Exit", "Picture2"}, "", "", {"Image1"}}},
+    {FormId::Score3, {{"Command1", "Command2", "Picture1"}, "", ""}},
 };
 
 TEST_P(EveryTemplate, FirstShowFocusesTheHeadOfTheOrderAndTabWalksIt)
 {
-    const FocusLine& expected = focusLines[static_cast<int>(GetParam())];
+    const FocusLine& expected = focusLines.at(GetParam());
     const QStringList cycle = expected.order + expected.thenClickable;
     registry->Show(GetParam());
     QStringList walked;
@@ -111,7 +115,7 @@ TEST_P(EveryTemplate, FirstShowFocusesTheHeadOfTheOrderAndTabWalksIt)
 
 TEST_P(EveryTemplate, DefaultAndCancelButtonsAreTheTablesOnes)
 {
-    const FocusLine& expected = focusLines[static_cast<int>(GetParam())];
+    const FocusLine& expected = focusLines.at(GetParam());
     QString defaultButton, cancelButton;
     for (const ControlTemplate& row : layout().controls) {
         if (row.look.isDefault)
@@ -123,8 +127,8 @@ TEST_P(EveryTemplate, DefaultAndCancelButtonsAreTheTablesOnes)
     EXPECT_EQ(cancelButton, expected.cancelButton);
 }
 
-// The window line of each layout table, in slot order. A page without a title bar still names
-// its taskbar button with its caption.
+// The window line of each layout table. A page without a title bar still names its taskbar button
+// with its caption.
 struct WindowLine {
     const char* caption;
     bool maximized;
@@ -136,23 +140,23 @@ struct WindowLine {
     bool fixedSize;
 };
 
-const WindowLine windowLines[] = {
-    /* Form1        */ {"Vozarovoza", false, false, true, true, false, {608, 455}, false},
-    /* score        */ {"Mindtwine", true, true, false, false, true, {}, false},
-    /* love1        */ {"Vozarovoza", true, true, false, false, true, {}, false},
-    /* love3        */ {"Heartgauge Questionnaire ", true, true, false, false, true, {}, false},
-    /* love4        */ {"Heartgauge Questionnaire ", true, true, false, false, true, {}, false},
-    /* About_Midi   */ {"About the Midi Files", true, true, false, false, true, {}, false},
-    /* love5        */ {"Heartgauge Questionnaire ", true, true, false, false, true, {}, false},
-    /* frm_AboutBox */ {"About the Author ", false, false, true, false, true, {590, 385}, true},
-    /* score2       */ {"Heartgauge Questionnaire ", true, true, false, false, true, {}, false},
-    /* Love6        */ {"", true, false, false, false, true, {}, false},
-    /* Score3       */ {"Form2", false, true, false, false, false, {480, 494}, true},
+const std::map<FormId, WindowLine> windowLines{
+    {FormId::Form1, {"Vozarovoza", false, false, true, true, false, {608, 455}, false}},
+    {FormId::score, {"Mindtwine", true, true, false, false, true, {}, false}},
+    {FormId::love1, {"Vozarovoza", true, true, false, false, true, {}, false}},
+    {FormId::love3, {"Heartgauge Questionnaire ", true, true, false, false, true, {}, false}},
+    {FormId::love4, {"Heartgauge Questionnaire ", true, true, false, false, true, {}, false}},
+    {FormId::About_Midi, {"About the Midi Files", true, true, false, false, true, {}, false}},
+    {FormId::love5, {"Heartgauge Questionnaire ", true, true, false, false, true, {}, false}},
+    {FormId::frm_AboutBox, {"About the Author ", false, false, true, false, true, {590, 385}, true}},
+    {FormId::score2, {"Heartgauge Questionnaire ", true, true, false, false, true, {}, false}},
+    {FormId::Love6, {"", true, false, false, false, true, {}, false}},
+    {FormId::Score3, {"Form2", false, true, false, false, false, {480, 494}, true}},
 };
 
 TEST_P(EveryTemplate, WindowIsBuiltAsItsLayoutTableSays)
 {
-    const WindowLine& expected = windowLines[static_cast<int>(GetParam())];
+    const WindowLine& expected = windowLines.at(GetParam());
     registry->Show(GetParam());
     const FormWindow& window = *form().window();
     const Qt::WindowFlags flags = window.windowFlags();

@@ -8,33 +8,11 @@
 namespace vz::test {
 namespace {
 
-// A form as it is shown; score2 once for each answer it can show.
-struct Page {
-    FormId form;
-    std::int16_t selector;
-    const char* name;
-};
-
-constexpr Page everyPage[] = {
-    {FormId::Form1, 0, "Form1"},
-    {FormId::score, 0, "score"},
-    {FormId::love1, 0, "love1"},
-    {FormId::love3, 0, "love3"},
-    {FormId::love4, 0, "love4"},
-    {FormId::About_Midi, 0, "About_Midi"},
-    {FormId::love5, 0, "love5"},
-    {FormId::frm_AboutBox, 0, "frm_AboutBox"},
-    {FormId::score2, 1, "score2_riverCrossing"},
-    {FormId::score2, 2, "score2_explorerAndBarrels"},
-    {FormId::Love6, 0, "Love6"},
-    {FormId::Score3, 0, "Score3"},
-};
-
-class EveryText : public ProgramFixture, public ::testing::WithParamInterface<Page> {};
+class EveryText : public ProgramFixture, public ::testing::WithParamInterface<FormView> {};
 
 TEST_P(EveryText, FitsItsLabelWordWrappedInTheLabelsOwnFont)
 {
-    registry->answerSelector = GetParam().selector;
+    registry->answerSelector = GetParam().answer;
     registry->Show(GetParam().form);
     const FormWindow* window = registry->form(GetParam().form).window();
     ASSERT_NE(window, nullptr);
@@ -51,8 +29,8 @@ TEST_P(EveryText, FitsItsLabelWordWrappedInTheLabelsOwnFont)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllForms, EveryText, ::testing::ValuesIn(everyPage),
-                         [](const ::testing::TestParamInfo<Page>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(AllForms, EveryText, ::testing::ValuesIn(everyFormView()),
+                         [](const ::testing::TestParamInfo<FormView>& info) { return info.param.name.toStdString(); });
 
 }  // namespace
 }  // namespace vz::test

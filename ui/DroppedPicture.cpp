@@ -1,6 +1,6 @@
 #include "ui/DroppedPicture.h"
 
-#include "ui/RegularFile.h"
+#include "util/RegularFile.h"
 
 #include <QBuffer>
 #include <QFile>

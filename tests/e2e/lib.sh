@@ -1,7 +1,7 @@
 # Shared by the end-to-end tests: a private X server with a window manager and a session bus, the
 # real program in a folder that holds its sounds, and real input through xdotool.
 # Usage in a test: source lib.sh; e2e_start PROGRAM SOUNDS_DIR; ...; e2e_expect_exit 0
-# Controls are named "form.control" and found where their templates put them.
+# Controls are named "form.control" and found where the program builds them from its templates.
 #
 # The window manager is chosen by one setting, VZ_E2E_WM: openbox (the default), xfwm4 (Xfce),
 # mutter (GNOME, as an X11 window manager) or kwin (KDE, package kwin-x11). For example
@@ -17,29 +17,16 @@ e2e_wm=${VZ_E2E_WM:-openbox}
 # (the program finds no bus, and starts none). A test that wants none sets this before e2e_start.
 e2e_program_bus=own
 
-# Left, top, width and height in twips (15 to a pixel) from the top-left corner of the client area.
-declare -A e2e_places=(
-  [Form1.Image1]="4920 0 4170 2310" [Form1.quits]="3840 6480 1332 336" [Form1.turn_page]="7680 6480 1404 336"
-  [frm_AboutBox.btn_OK]="5685 3405 1035 360" [frm_AboutBox.Image1]="-15 0 6810 3060"
-  [love1.Image1]="8760 120 1065 930"
-  [love1.seq1]="120 5520 675 1095" [love1.seq2]="1440 5520 915 1095" [love1.seq3]="2880 5520 915 1095"
-  [love1.seq4]="4080 5520 915 1095" [love1.seq5]="5400 5760 1035 615" [love1.seq6]="7080 5520 1035 1095"
-  [love1.box1]="990 3990 840 900"  # 840, 240 inside Picture1 at 120, 3720, whose border is 2 pixels
-  [love1.box2]="1920 3960 840 900" [love1.box3]="2760 3960 840 900" [love1.box4]="3720 3960 840 900"
-  [love1.box5]="4680 3960 840 900" [love1.box6]="6360 3960 840 900"
-  [love1.Command1]="120 6725 1404 324" [love1.quits]="3720 6725 1332 336" [love1.turn_page]="8160 6725 1404 324"
-  [About_Midi.quits1]="6756 6396 2472 336"
-  [love3.Image1]="8715 180 780 880"
-  [love3.Command1]="156 6725 1404 324" [love3.quits]="3672 6725 1332 336" [love3.turn_page]="8136 6725 1404 324"
-  [score.turn_page]="96 6725 1404 324" [score.quits]="4200 6725 1332 324"
-  [love4.Image1]="8520 120 780 870"
-  [love4.Command1]="120 6725 1296 324" [love4.quits]="4080 6725 1332 336" [love4.turn_page]="7800 6725 1404 324"
-  [love5.Image1]="8715 180 780 876"
-  [love5.turn_page]="96 6725 1404 324" [love5.quits]="3720 6725 1332 324" [love5.Command1]="7560 6725 1332 324"
-  [score2.turn_page]="96 6725 1404 324" [score2.quits]="4080 6725 1332 336"
-  [Love6.Image1]="7920 600 885 1110" [Love6.Command1]="240 6725 1414 324" [Love6.Exit]="8400 6725 1414 324"
-  [Score3.Command1]="360 6725 1414 495" [Score3.Command2]="5280 6725 1414 495"
-)
+# Where each control lies: "x y width height" in pixels from the top-left corner of the client
+# area, keyed "form.control", as the program builds it from its templates (control_places, built
+# next to the program). A test's first argument is the program.
+declare -A e2e_places=()
+e2e_control_places="$(dirname "${1:-.}")/tests/control_places"
+if [ -x "$e2e_control_places" ]; then
+  while read -r control x y width height; do
+    e2e_places[$control]="$x $y $width $height"
+  done < <(QT_QPA_PLATFORM=offscreen "$e2e_control_places" 2>/dev/null)
+fi
 
 # A test that runs several cases names the current one in e2e_case.
 fail() {
@@ -328,11 +315,11 @@ e2e_geometry() {
 # Prints the screen point at the centre of a control: e2e_centre WINDOW form.control
 e2e_centre() {
   local geometry x y left top width height
-  [ -n "${e2e_places[$2]:-}" ] || fail "no place known for $2"
+  [ -n "${e2e_places[$2]:-}" ] || fail "no place known for $2 (from $e2e_control_places)"
   geometry=$(e2e_geometry "$1")
   read -r x y _ _ <<<"$geometry"
   read -r left top width height <<<"${e2e_places[$2]}"
-  echo $((x + (left + width / 2) / 15)) $((y + (top + height / 2) / 15))
+  echo $((x + left + width / 2)) $((y + top + height / 2))
 }
 
 # Clicks the centre of a control with the left mouse button.

@@ -3,8 +3,8 @@
 // text is drawn anew at the finer resolution, wrapped into the same lines, so nothing is cut.
 // Runs with the two screens of screens.json (see CMakeLists.txt).
 
-#include "app/AllForms.h"
-#include "app/FormRegistry.h"
+#include "forms/Pages.h"
+#include "forms/FormRegistry.h"
 #include "support/RecordingServices.h"
 
 #include <QApplication>
@@ -21,27 +21,6 @@
 
 namespace vz::test {
 namespace {
-
-struct Page {
-    FormId form;
-    std::int16_t selector;
-    const char* name;
-};
-
-constexpr Page everyPage[] = {
-    {FormId::Form1, 0, "Form1"},
-    {FormId::score, 0, "score"},
-    {FormId::love1, 0, "love1"},
-    {FormId::love3, 0, "love3"},
-    {FormId::love4, 0, "love4"},
-    {FormId::About_Midi, 0, "About_Midi"},
-    {FormId::love5, 0, "love5"},
-    {FormId::frm_AboutBox, 0, "frm_AboutBox"},
-    {FormId::score2, 1, "score2_riverCrossing"},
-    {FormId::score2, 2, "score2_explorerAndBarrels"},
-    {FormId::Love6, 0, "Love6"},
-    {FormId::Score3, 0, "Score3"},
-};
 
 QScreen* screenWithRatio(qreal ratio)
 {
@@ -164,15 +143,15 @@ double finelyDrawnShare(const QImage& image)
     return inked ? double(fine) / inked : 0;
 }
 
-class EveryPage : public ::testing::TestWithParam<Page> {
+class EveryPage : public ::testing::TestWithParam<FormView> {
 protected:
     void SetUp() override
     {
         standardScreen = screenWithRatio(1);
         doubleScreen = screenWithRatio(2);
         ASSERT_TRUE(standardScreen && doubleScreen) << "needs the two screens of tests/hidpi/screens.json";
-        standard = std::make_unique<FormRegistry>(services, allForms());
-        dense = std::make_unique<FormRegistry>(services, allForms());
+        standard = std::make_unique<FormRegistry>(services);
+        dense = std::make_unique<FormRegistry>(services);
         standardWindow = &showOn(*standard, *standardScreen);
         denseWindow = &showOn(*dense, *doubleScreen);
         // Each taken while it is the active window, so that both show the keyboard focus.
@@ -190,7 +169,7 @@ protected:
     // The page, shown by a registry of its own and moved onto the given screen.
     FormWindow& showOn(FormRegistry& registry, QScreen& screen)
     {
-        registry.answerSelector = GetParam().selector;
+        registry.answerSelector = GetParam().answer;
         registry.Show(GetParam().form);
         FormWindow& window = *registry.form(GetParam().form).window();
         if (window.screen() != &screen) {
@@ -302,8 +281,8 @@ TEST_P(EveryPage, TextIsDrawnAtTheFinerResolutionInTheSameLines)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllForms, EveryPage, ::testing::ValuesIn(everyPage),
-                         [](const ::testing::TestParamInfo<Page>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(AllForms, EveryPage, ::testing::ValuesIn(everyFormView()),
+                         [](const ::testing::TestParamInfo<FormView>& info) { return info.param.name.toStdString(); });
 
 }  // namespace
 }  // namespace vz::test

@@ -50,77 +50,48 @@ using test::gradingMessages;
 
 }  // namespace
 
-QString nameOf(FormId form)
-{
-    static const QStringList names{"Form1", "score",        "love1",  "love3", "love4", "About_Midi",
-                                   "love5", "frm_AboutBox", "score2", "Love6", "Score3"};
-    return names[static_cast<int>(form)];
-}
-
 QString nameOf(Key key)
 {
     static const QStringList names{"Tab", "Shift+Tab", "Enter", "Space", "Esc", "Left", "Right", "Up", "Down"};
     return names[static_cast<int>(key)];
 }
 
+// What a person can reach on a form, read off its template.
+Layout layoutFrom(const FormTemplate& form)
+{
+    Layout layout{.focusOrder = form.focusOrder};
+    for (const ControlTemplate& row : form.controls) {
+        switch (row.kind) {
+        case ControlKind::CommandButton:
+            layout.buttons << row.name;
+            if (row.look.isDefault)
+                layout.defaultButton = row.name;
+            if (row.look.isCancel)
+                layout.cancelButton = row.name;
+            break;
+        case ControlKind::Image: layout.images << row.name; break;
+        case ControlKind::PictureBox:
+            layout.pictureBoxes << row.name;
+            if (row.look.draggable)
+                layout.draggable << row.name;
+            if (binds(row, u"DragDrop"))
+                layout.takeDrops << row.name;
+            break;
+        case ControlKind::Label:
+        case ControlKind::Line: break;
+        }
+    }
+    return layout;
+}
+
 const Layout& layoutOf(FormId form)
 {
-    static const std::map<FormId, Layout> layouts{
-        {Form1,
-         {.buttons = {"quits", "turn_page"},
-          .images = {"Image1"},
-          .pictureBoxes = {"Picture1"},
-          .focusOrder = {"quits", "turn_page", "Picture1"}}},
-        {score,
-         {.buttons = {"turn_page", "quits"},
-          .focusOrder = {"turn_page", "quits"},
-          .defaultButton = "quits"}},
-        {love1,
-         {.buttons = {"Command1", "quits", "turn_page"},
-          .images = {"Image1"},
-          .pictureBoxes = QStringList{"Picture1"} + boxes + symbols,
-          .draggable = boxes + symbols,
-          .takeDrops = boxes,
-          .focusOrder = {"quits", "turn_page", "Command1", "Picture1", "seq1", "box1", "seq6", "box2", "box3", "box4",
-                         "box5", "box6", "seq2", "seq3", "seq5", "seq4"}}},
-        {love3,
-         {.buttons = {"Command1", "quits", "turn_page"},
-          .images = {"Image1"},
-          .pictureBoxes = {"Picture1"},
-          .focusOrder = {"quits", "turn_page", "Command1", "Picture1"}}},
-        {love4,
-         {.buttons = {"Command1", "quits", "turn_page"},
-          .images = {"Image1"},
-          .pictureBoxes = {"Picture1"},
-          .focusOrder = {"turn_page", "Command1", "quits", "Picture1"}}},
-        {About_Midi,
-         {.buttons = {"quits1"},
-          .pictureBoxes = {"Picture1"},
-          .focusOrder = {"quits1", "Picture1"}}},
-        {love5,
-         {.buttons = {"turn_page", "quits", "Command1"},
-          .images = {"Image1"},
-          .focusOrder = {"turn_page", "quits", "Command1"},
-          .defaultButton = "Command1"}},
-        {frm_AboutBox,
-         {.buttons = {"btn_OK"},
-          .images = {"Image1"},
-          .focusOrder = {"btn_OK"},
-          .cancelButton = "btn_OK"}},
-        {score2,
-         {.buttons = {"turn_page", "quits"},
-          .focusOrder = {"turn_page", "quits"},
-          .defaultButton = "quits"}},
-        {Love6,
-         {.buttons = {"Command1", "Exit"},
-          .images = {"Image1"},
-          .pictureBoxes = {"Picture2"},
-          .focusOrder = {"Command1", "Exit", "Picture2"}}},
-        {Score3,
-         {.buttons = {"Command1", "Command2"},
-          .pictureBoxes = {"Picture1"},
-          .focusOrder = {"Command1", "Command2", "Picture1"}}},
-    };
+    static const std::map<FormId, Layout> layouts = [] {
+        std::map<FormId, Layout> all;
+        for (FormId each : everyForm)
+            all[each] = layoutFrom(templateOf(each));
+        return all;
+    }();
     return layouts.at(form);
 }
 
@@ -163,25 +134,25 @@ const std::vector<ProgramModel::HandlerRow>& ProgramModel::handlerTable()
 
         {love4, "Command1_Click", [](M& m) { m.show(love3); m.hide(love4); }},
         {love4, "turn_page_Click", [](M& m) { m.show(love5); m.hide(love4); }},
-        {love4, "Image1_Click", [](M& m) { m.answerSelector_ = 1; m.show(score2); m.unload(love4); }},
+        {love4, "Image1_Click", [](M& m) { m.answerSelector_ = AnswerSelector::RiverCrossing; m.show(score2); m.unload(love4); }},
         {love4, "quits_Click", [](M& m) { m.quitProgram(false); }},
 
         {love5, "turn_page_Click", [](M& m) { m.show(love4); m.hide(love5); }},
         {love5, "Command1_Click", [](M& m) { m.show(Love6); m.hide(love5); }},
-        {love5, "Image1_Click", [](M& m) { m.answerSelector_ = 2; m.show(score2); m.unload(love5); }},
+        {love5, "Image1_Click", [](M& m) { m.answerSelector_ = AnswerSelector::TwoRiddles; m.show(score2); m.unload(love5); }},
         {love5, "quits_Click", [](M& m) { m.quitProgram(false); }},
 
         // Two tests, one after the other; the first sets the selector back to 0 before the second.
         {score2, "turn_page_Click",
          [](M& m) {
-             if (m.answerSelector_ == 1) {
+             if (m.answerSelector_ == AnswerSelector::RiverCrossing) {
                  m.show(love4);
-                 m.answerSelector_ = 0;
+                 m.answerSelector_ = AnswerSelector::None;
                  m.unload(score2);
              }
-             if (m.answerSelector_ == 2) {
+             if (m.answerSelector_ == AnswerSelector::TwoRiddles) {
                  m.show(love5);
-                 m.answerSelector_ = 0;
+                 m.answerSelector_ = AnswerSelector::None;
                  m.unload(score2);
              }
          }},
@@ -207,7 +178,11 @@ const std::vector<ProgramModel::HandlerRow>& ProgramModel::loadTable()
     static const std::vector<HandlerRow> table{
         {frm_AboutBox, "Form_Load", [](M& m) { m.pointer(false); }},
         {score2, "Form_Load",
-         [](M& m) { m.answerShown_ = m.answerSelector_ == 1 || m.answerSelector_ == 2 ? m.answerSelector_ : 0; }},
+         [](M& m) {
+             const bool known = m.answerSelector_ == AnswerSelector::RiverCrossing ||
+                                m.answerSelector_ == AnswerSelector::TwoRiddles;
+             m.answerShown_ = known ? static_cast<int>(m.answerSelector_) : 0;
+         }},
     };
     return table;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the program ought to do, written from its navigation graph and handler tables, not from
-// its code (it borrows only the form ids and the wording of the author's self-introduction):
+// its code (it borrows only the list of forms, their templates for where their controls are and
+// which can be clicked, dragged or dropped on, and the wording of the author's self-introduction):
 // which forms exist, are loaded and are visible; the two counters of the sequence puzzle; the
 // shared answer selector; what each box of the puzzle shows; where the keyboard focus rests on
 // each form; which picture is picked up, to be put down without a drag. Each user action yields
@@ -20,9 +21,9 @@
 
 namespace vz::model {
 
-QString nameOf(FormId form);
+using vz::nameOf;
 
-// The controls of a form that a person can reach, as its layout table lists them.
+// The controls of a form that a person can reach, as its template lays them out.
 struct Layout {
     QStringList buttons{};
     QStringList images{};
@@ -92,7 +93,7 @@ public:
     // How many pictures were picked up, and how many of those were put down on a box.
     int pickUps() const { return pickUps_; }
     int putDowns() const { return putDowns_; }
-    std::int16_t answerSelector() const { return answerSelector_; }
+    AnswerSelector answerSelector() const { return answerSelector_; }
     // What a box of the puzzle shows: the name of the symbol whose picture it holds, or its own
     // name while it holds its own blank picture.
     QString boxShows(const QString& box) const { return boxes_.at(box); }
@@ -137,7 +138,7 @@ private:
     bool ended_ = false;
     int dropScore_ = 0;
     int checkCount_ = 0;
-    std::int16_t answerSelector_ = 0;
+    AnswerSelector answerSelector_ = AnswerSelector::None;
     std::map<QString, QString> boxes_;
     int answerShown_ = 0;
     int pickUps_ = 0;

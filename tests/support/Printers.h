@@ -2,6 +2,8 @@
 
 // Readable failure messages for Qt values in GoogleTest.
 
+#include "forms/Pages.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,3 +20,14 @@ inline void PrintTo(const QStringList& list, std::ostream* os)
     }
     *os << '}';
 }
+
+namespace vz {
+
+inline void PrintTo(FormId form, std::ostream* os) { *os << nameOf(form).toStdString(); }
+
+inline void PrintTo(AnswerSelector selector, std::ostream* os)
+{
+    *os << "answer selector " << static_cast<int>(selector);
+}
+
+}  // namespace vz

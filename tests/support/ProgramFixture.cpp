@@ -26,7 +26,7 @@ int scoreTold(const QStringList& answer)
 
 void ProgramFixture::SetUp()
 {
-    registry = std::make_unique<FormRegistry>(services, allForms());
+    registry = std::make_unique<FormRegistry>(services);
     registry->start();
     // As the event loop would before the first input: pending activation and focus events.
     QCoreApplication::processEvents();
@@ -77,9 +77,9 @@ bool ProgramFixture::isLoaded(FormId form) const
 QList<FormId> ProgramFixture::visibleForms() const
 {
     QList<FormId> result;
-    for (int slot = 0; slot < formCount; ++slot)
-        if (isVisible(static_cast<FormId>(slot)))
-            result << static_cast<FormId>(slot);
+    for (FormId form : everyForm)
+        if (isVisible(form))
+            result << form;
     return result;
 }
 

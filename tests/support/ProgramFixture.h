@@ -3,8 +3,9 @@
 // The whole program on the offscreen platform, with the recording services in place of the real
 // ones, driven through its real widgets.
 
-#include "app/AllForms.h"
-#include "app/FormRegistry.h"
+#include "forms/FormRegistry.h"
+#include "forms/Pages.h"
+#include "forms/ProgramTexts.h"
 #include "support/RecordingServices.h"
 #include "ui/FormWindow.h"
 

@@ -2,8 +2,7 @@
 // Usage: screenshots [--crop] <output folder>   (run it on any platform; offscreen works)
 // --crop cuts a maximized page down to the part its controls use, plus a small margin.
 
-#include "app/AllForms.h"
-#include "app/FormRegistry.h"
+#include "forms/FormRegistry.h"
 #include "ui/ProgramStyle.h"
 
 #include <QApplication>
@@ -22,12 +21,6 @@ public:
     void playSoundCue(const QString&) override {}
     void setBusyPointer(bool) override {}
     void endEventLoop() override {}
-};
-
-struct Shot {
-    vz::FormId form;
-    const char* file;
-    std::int16_t answerSelector = 0;
 };
 
 // The page as it is shown; cropped, a maximized page keeps only the part its controls use.
@@ -55,23 +48,14 @@ int main(int argc, char** argv)
     const QDir out(QString::fromLocal8Bit(argv[argc - 1]));
     QDir().mkpath(out.path());
 
-    using vz::FormId;
-    const Shot shots[] = {
-        {FormId::Form1, "Form1.png"},        {FormId::frm_AboutBox, "frm_AboutBox.png"},
-        {FormId::love1, "love1.png"},        {FormId::About_Midi, "About_Midi.png"},
-        {FormId::love3, "love3.png"},        {FormId::score, "score.png"},
-        {FormId::love4, "love4.png"},        {FormId::score2, "score2-river.png", 1},
-        {FormId::love5, "love5.png"},        {FormId::score2, "score2-riddles.png", 2},
-        {FormId::Love6, "Love6.png"},        {FormId::Score3, "Score3.png"},
-    };
     SilentServices services;
-    vz::FormRegistry registry(services, vz::allForms());
-    for (const Shot& shot : shots) {
-        registry.answerSelector = shot.answerSelector;
+    vz::FormRegistry registry(services);
+    for (const vz::FormView& shot : vz::everyFormView()) {
+        registry.answerSelector = shot.answer;
         registry.Show(shot.form);
         QWidget* window = registry.form(shot.form).window();
         QApplication::processEvents();
-        const QString path = out.filePath(QString::fromLatin1(shot.file));
+        const QString path = out.filePath(shot.name + QStringLiteral(".png"));
         QImageWriter writer(path);
         writer.setQuality(0);  // the smallest file PNG can make; the pixels are the same
         if (!writer.write(photograph(*window, crop).toImage())) {

@@ -10,15 +10,6 @@
 # The desktop's colour is the one in weston.ini below.
 weston_width=1024 weston_height=560 weston_background="#1e3246"
 
-# Further places, in twips like lib.sh's (love1's boxes from its template; box1 lies in the strip).
-e2e_places+=(
-  [love1.box2]="1920 3960 840 900" [love1.box3]="2760 3960 840 900" [love1.box4]="3720 3960 840 900"
-  [love1.box5]="4680 3960 840 900" [love1.box6]="6360 3960 840 900"
-  [love1.seq1]="120 5520 675 1095" [love1.seq2]="1440 5520 915 1095" [love1.seq3]="2880 5520 915 1095"
-  [love1.seq4]="4080 5520 915 1095" [love1.seq5]="5400 5760 1035 615"
-  [About_Midi.quits1]="6756 6396 2472 336"
-)
-
 # The patch that tells each page, in its rendering's pixels: a piece of a picture, drawn one image
 # pixel to a screen pixel (love5 has only its question mark).
 declare -A weston_patches=(
@@ -126,7 +117,7 @@ weston_expect_page() { weston_find "$1" "$weston_x $weston_y" >/dev/null; }
 weston_centre() {
   local left top width height
   read -r left top width height <<<"${e2e_places[$3]}"
-  echo $(($1 + (left + width / 2) / 15)) $(($2 + (top + height / 2) / 15))
+  echo $(($1 + left + width / 2)) $(($2 + top + height / 2))
 }
 
 weston_click() {

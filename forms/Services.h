@@ -1,7 +1,7 @@
 #pragma once
 
 // The services that block, make a sound or end the program, behind one small interface so that
-// tests can watch them without a person. QtServices is the real one.
+// tests can watch them without a person. QtServices (app/) is the real one.
 
 #include <QString>
 
@@ -25,11 +25,5 @@ public:
     // Leaves the event loop with exit status 0.
     virtual void endEventLoop() = 0;
 };
-
-inline const QString applicationTitle = QStringLiteral("Vozarovoza");
-
-inline const QString partingQuote = QStringLiteral(
-    "If you make people think, they will hate you, but if you make people think that they are thinking they "
-    "will LOVE you!");
 
 }  // namespace vz

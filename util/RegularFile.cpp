@@ -1,4 +1,4 @@
-#include "ui/RegularFile.h"
+#include "util/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,6 @@
-#include "app/FormRegistry.h"
+#include "forms/FormRegistry.h"
+
+#include "forms/ProgramTexts.h"
 
 namespace vz {
 

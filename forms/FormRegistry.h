@@ -3,11 +3,11 @@
 // The eleven form instances, each created on first use and kept until the program ends; the form
 // operations and the exit sequence; and the program's one global variable.
 
-#include "app/Services.h"
 #include "forms/Form.h"
+#include "forms/Pages.h"
+#include "forms/Services.h"
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -15,10 +15,10 @@ namespace vz {
 
 class FormRegistry {
 public:
-    using Factory = std::function<std::unique_ptr<Form>(FormRegistry&)>;
-    using Factories = std::array<Factory, formCount>;
+    using Factories = FormFactories;
 
-    FormRegistry(Services& services, Factories factories);
+    // Every form as the page list makes it, or as a test makes its own.
+    explicit FormRegistry(Services& services, Factories factories = formFactories());
     ~FormRegistry();
     FormRegistry(const FormRegistry&) = delete;
     FormRegistry& operator=(const FormRegistry&) = delete;
@@ -46,8 +46,8 @@ public:
     // Runs one handler started by the user. End inside it stops it here and nowhere later.
     void runHandler(const std::function<void()>& handler);
 
-    // Which answer the shared answer page shows: 0 none, 1 river crossing, 2 the two riddles.
-    std::int16_t answerSelector = 0;
+    // Which answer the shared answer page shows.
+    AnswerSelector answerSelector = AnswerSelector::None;
 
 private:
     Services& services_;

@@ -39,24 +39,22 @@ const FormTemplate& About_Midi::layout()
 {
     static const FormTemplate form{
         .name = "About_Midi",
-        .window = maximizedPage("About the Midi Files", "Solved! The sequence puzzle explained", {1740, 1215}, {11715, 7365}),
+        .window = maximizedPage("About the Midi Files", "Solved! The sequence puzzle explained", {1740, 1215},
+                                {11715, 7365}),
         .controls = {
-            {"Label2", ControlKind::Label, "", {0, 120}, {9705, 2760}, hiddenTextPanel, {}},
-            {"Label3", ControlKind::Label, "", {0, 3120}, {9735, 1095}, hiddenTextPanel, {}},
-            {"Picture1", ControlKind::PictureBox, "About_Midi.Picture1", {120, 4560}, {8295, 1455}, {}, {}, {},
-             "The solved row", "", solvedRowInWords},
-            {"quits1", ControlKind::CommandButton, "I wanna to go Back ->", {6756, 6396}, {2472, 336},
-             {.back = buttonFace}, {"quits1_Click"}},
+            {.name = "Label2", .kind = ControlKind::Label, .place = {0, 120}, .size = {9705, 2760},
+             .look = hiddenTextPanel},
+            {.name = "Label3", .kind = ControlKind::Label, .place = {0, 3120}, .size = {9735, 1095},
+             .look = hiddenTextPanel},
+            {.name = "Picture1", .kind = ControlKind::PictureBox, .text = "About_Midi.Picture1", .place = {120, 4560},
+             .size = {8295, 1455}, .description = "The solved row", .details = solvedRowInWords},
+            {.name = "quits1", .kind = ControlKind::CommandButton, .text = "I wanna to go Back ->",
+             .place = {6756, 6396}, .size = {2472, 336}, .look = {.back = buttonFace}, .events = {"quits1_Click"}},
         },
         .focusOrder = {"quits1", "Picture1"},
         .formEvents = {"Form_Load"},
     };
     return form;
-}
-
-HandlerTable About_Midi::handlers()
-{
-    return {VZ_HANDLER(About_Midi::Form_Load), VZ_HANDLER(About_Midi::quits1_Click)};
 }
 
 void About_Midi::Form_Load()

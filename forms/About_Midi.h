@@ -9,14 +9,13 @@ class About_Midi : public Form {
 public:
     explicit About_Midi(FormRegistry& registry) : Form(registry, FormId::About_Midi, layout()) {}
     static const FormTemplate& layout();
-    HandlerTable handlers() override;
 
     static const QString explanation;
     static const QString secondView;
 
 private:
-    void Form_Load();
-    void quits1_Click();
+    VZ_HANDLER(Form_Load);
+    VZ_HANDLER(quits1_Click);
 };
 
 }  // namespace vz

@@ -14,7 +14,7 @@ Form::~Form() = default;
 
 bool Form::isVisible() const { return window_ && window_->isVisible(); }
 
-void Form::show()
+void Form::loadAndShowWindow()
 {
     if (!window_) {
         window_ = std::make_unique<FormWindow>(
@@ -29,13 +29,13 @@ void Form::show()
     window_->showAsTemplate();
 }
 
-void Form::hide()
+void Form::hideWindow()
 {
     if (window_)
         window_->hide();
 }
 
-void Form::unload()
+void Form::destroyWindow()
 {
     if (!window_)
         return;
@@ -53,12 +53,8 @@ bool Form::raiseEvent(const QString& control, const QString& event, const EventA
     return true;
 }
 
-const Handler* Form::findHandler(const QString& control, const QString& event)
+const Handler* Form::findHandler(const QString& control, const QString& event) const
 {
-    if (!handlersBound_) {
-        handlers_ = handlers();
-        handlersBound_ = true;
-    }
     // A form's own events go by the name "Form", its controls' by their names.
     const QString owner = control == formTemplate().name ? QStringLiteral("Form") : control;
     const QString name = owner + QLatin1Char('_') + event;
@@ -68,12 +64,6 @@ const Handler* Form::findHandler(const QString& control, const QString& event)
     return nullptr;
 }
 
-QString Form::handlerName(const char* qualifiedName)
-{
-    const QString name = QString::fromLatin1(qualifiedName);
-    return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
-}
-
 void Form::Show(FormId form) { registry_.Show(form); }
 void Form::Hide(FormId form) { registry_.Hide(form); }
 void Form::Unload(FormId form) { registry_.Unload(form); }
@@ -81,7 +71,7 @@ void Form::End() { registry_.End(); }
 void Form::showMessage(const QString& text) { registry_.showMessage(text); }
 void Form::playSoundCue(const QString& fileName) { registry_.playSoundCue(fileName); }
 void Form::setBusyPointer(bool on) { registry_.setBusyPointer(on); }
-void Form::quitProgram(bool withBusyPointer) { registry_.quitProgram(withBusyPointer); }
+void Form::quitProgram(BusyPointer busyPointer) { registry_.quitProgram(busyPointer); }
 AnswerSelector& Form::answerSelector() { return registry_.answerSelector; }
 
 Control& Form::control(const QString& name) const

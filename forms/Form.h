@@ -10,9 +10,13 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace vz {
+
+// Whether the exit sequence shows the hourglass while it starts its sound.
+enum class BusyPointer { None, WhileTheSoundStarts };
 
 struct Handler {
     QString name;  // e.g. "turn_page_Click", "Form_Load"
@@ -28,17 +32,19 @@ public:
     Form& operator=(const Form&) = delete;
 
     const FormTemplate& formTemplate() const { return layout_; }
-    virtual HandlerTable handlers() = 0;
+    // Its handlers, each by the name that binds it.
+    const HandlerTable& handlers() const { return handlers_; }
 
     FormId id() const { return id_; }
     bool isLoaded() const { return window_ != nullptr; }
     bool isVisible() const;
     FormWindow* window() const { return window_.get(); }
 
-    // The form operations, as the registry performs them.
-    void show();
-    void hide();
-    void unload();
+    // What the registry's Show, Hide and Unload do to the form's window: build it (running
+    // Form_Load) if there is none, and show it; hide it; destroy it, keeping the form.
+    void loadAndShowWindow();
+    void hideWindow();
+    void destroyWindow();
 
     // An event from the user: runs the bound handler, if any, as one whole handler of the program.
     bool raiseEvent(const QString& control, const QString& event, const EventArgs& args);
@@ -52,7 +58,7 @@ protected:
     void showMessage(const QString& text);
     void playSoundCue(const QString& fileName);
     void setBusyPointer(bool on);
-    [[noreturn]] void quitProgram(bool withBusyPointer);
+    [[noreturn]] void quitProgram(BusyPointer busyPointer);
     AnswerSelector& answerSelector();
 
     void setCaption(const QString& control, const QString& text);
@@ -62,33 +68,42 @@ protected:
     Picture picture(const QString& control) const;
     void setPicture(const QString& control, Picture picture);
 
-    // Binds a member function by its own name: on("love1::box1_DragDrop", &love1::box1_DragDrop).
+    // A handler's binding, made with the form (VZ_HANDLER below).
+    struct Binding {};
     template <class F>
-    Handler on(const char* qualifiedName, void (F::*method)())
+    Binding bind(const char* name, void (F::*method)())
     {
-        return {handlerName(qualifiedName), [this, method](const EventArgs&) { (static_cast<F*>(this)->*method)(); }};
+        handlers_.push_back(
+            {QString::fromLatin1(name), [this, method](const EventArgs&) { (static_cast<F*>(this)->*method)(); }});
+        return {};
     }
     template <class F>
-    Handler on(const char* qualifiedName, void (F::*method)(const EventArgs&))
+    Binding bind(const char* name, void (F::*method)(const EventArgs&))
     {
-        return {handlerName(qualifiedName),
-                [this, method](const EventArgs& args) { (static_cast<F*>(this)->*method)(args); }};
+        handlers_.push_back({QString::fromLatin1(name),
+                             [this, method](const EventArgs& args) { (static_cast<F*>(this)->*method)(args); }});
+        return {};
     }
 
 private:
-    static QString handlerName(const char* qualifiedName);
-    const Handler* findHandler(const QString& control, const QString& event);
+    const Handler* findHandler(const QString& control, const QString& event) const;
     Control& control(const QString& name) const;
 
     FormRegistry& registry_;
     const FormId id_;
     const FormTemplate& layout_;
     std::unique_ptr<FormWindow> window_;
-    std::vector<Handler> handlers_;
-    bool handlersBound_ = false;
+    HandlerTable handlers_;
 };
 
 }  // namespace vz
 
-// Binds a handler to the event its name names: VZ_HANDLER(Form1::quits_Click).
-#define VZ_HANDLER(method) on(#method, &method)
+// Declares a handler of a form's class and binds it, by its name, to the event that the name names
+// (letter case aside): VZ_HANDLER(quits_Click) declares void quits_Click(). A drop's handler takes
+// the drop: VZ_DROP_HANDLER(box1_DragDrop) declares void box1_DragDrop(const EventArgs& drop).
+#define VZ_HANDLER(name) \
+    void name();         \
+    const Binding name##Binding = bind(#name, &std::remove_reference_t<decltype(*this)>::name)
+#define VZ_DROP_HANDLER(name)         \
+    void name(const EventArgs& drop); \
+    const Binding name##Binding = bind(#name, &std::remove_reference_t<decltype(*this)>::name)

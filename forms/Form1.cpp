@@ -29,29 +29,25 @@ const FormTemplate& Form1::layout()
                    .icon = IconRef::key("TitleIcon"),
                    .spokenName = "Vozarovoza: the title page"},
         .controls = {
-            {"Picture1", ControlKind::PictureBox, "Form1.Picture1", {30, 0}, {4860, 2310},
-             {.autoSize = true}, {}, {}, "Title artwork"},
-            {"Image1", ControlKind::Image, "Form1.Image1", {4920, 0}, {4170, 2310},
-             {.border = Border::Single, .stretch = true}, {"Image1_Click"}, {}, "About This Program"},
-            {"Title1", ControlKind::Label, "", {110, 2400}, {8925, 2415}, textPanel(12), {}},
-            {"Title2", ControlKind::Label, "", {240, 6120}, {9825, 495},
-             {.alignment = Alignment::Centre, .fore = 0x000000, .back = SystemColour::WindowBackground,
-              .font = sansBold(12), .transparent = true}, {}},
-            {"quits", ControlKind::CommandButton, "Exit Program", {3840, 6480}, {1332, 336},
-             {.back = buttonFace}, {"quits_Click"}},
-            {"turn_page", ControlKind::CommandButton, "Next Page -->", {7680, 6480}, {1404, 336},
-             {.back = buttonFace}, {"turn_page_Click"}},
+            {.name = "Picture1", .kind = ControlKind::PictureBox, .text = "Form1.Picture1", .place = {30, 0},
+             .size = {4860, 2310}, .look = {.autoSize = true}, .description = "Title artwork"},
+            {.name = "Image1", .kind = ControlKind::Image, .text = "Form1.Image1", .place = {4920, 0},
+             .size = {4170, 2310}, .look = {.border = Border::Single, .stretch = true}, .events = {"Image1_Click"},
+             .description = "About This Program"},
+            {.name = "Title1", .kind = ControlKind::Label, .place = {110, 2400}, .size = {8925, 2415},
+             .look = textPanel(12)},
+            {.name = "Title2", .kind = ControlKind::Label, .place = {240, 6120}, .size = {9825, 495},
+             .look = {.alignment = Alignment::Centre, .fore = 0x000000, .back = SystemColour::WindowBackground,
+                      .font = sansBold(12), .transparent = true}},
+            {.name = "quits", .kind = ControlKind::CommandButton, .text = "Exit Program", .place = {3840, 6480},
+             .size = {1332, 336}, .look = {.back = buttonFace}, .events = {"quits_Click"}},
+            {.name = "turn_page", .kind = ControlKind::CommandButton, .text = "Next Page -->", .place = {7680, 6480},
+             .size = {1404, 336}, .look = {.back = buttonFace}, .events = {"turn_page_Click"}},
         },
         .focusOrder = {"quits", "turn_page", "Picture1"},
         .formEvents = {"Form_Load", "Form_QueryUnload"},
     };
     return form;
-}
-
-HandlerTable Form1::handlers()
-{
-    return {VZ_HANDLER(Form1::Form_Load), VZ_HANDLER(Form1::Image1_Click), VZ_HANDLER(Form1::turn_page_Click),
-            VZ_HANDLER(Form1::quits_Click), VZ_HANDLER(Form1::Form_QueryUnload)};
 }
 
 void Form1::Form_Load()
@@ -70,7 +66,7 @@ void Form1::turn_page_Click()
     Hide(FormId::Form1);
 }
 
-void Form1::quits_Click() { quitProgram(true); }
+void Form1::quits_Click() { quitProgram(BusyPointer::WhileTheSoundStarts); }
 
 void Form1::Form_QueryUnload()
 {

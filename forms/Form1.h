@@ -9,16 +9,15 @@ class Form1 : public Form {
 public:
     explicit Form1(FormRegistry& registry) : Form(registry, FormId::Form1, layout()) {}
     static const FormTemplate& layout();
-    HandlerTable handlers() override;
 
     static const QString introduction;
 
 private:
-    void Form_Load();
-    void Image1_Click();
-    void turn_page_Click();
-    void quits_Click();
-    void Form_QueryUnload();
+    VZ_HANDLER(Form_Load);
+    VZ_HANDLER(Image1_Click);
+    VZ_HANDLER(turn_page_Click);
+    VZ_HANDLER(quits_Click);
+    VZ_HANDLER(Form_QueryUnload);
 };
 
 }  // namespace vz

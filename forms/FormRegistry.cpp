@@ -33,9 +33,9 @@ void FormRegistry::start()
     runHandler([this] { Show(FormId::Form1); });
 }
 
-void FormRegistry::Show(FormId id) { form(id).show(); }
-void FormRegistry::Hide(FormId id) { form(id).hide(); }
-void FormRegistry::Unload(FormId id) { form(id).unload(); }
+void FormRegistry::Show(FormId id) { form(id).loadAndShowWindow(); }
+void FormRegistry::Hide(FormId id) { form(id).hideWindow(); }
+void FormRegistry::Unload(FormId id) { form(id).destroyWindow(); }
 
 void FormRegistry::End()
 {
@@ -61,12 +61,13 @@ void FormRegistry::playSoundCue(const QString& fileName) { services_.playSoundCu
 
 void FormRegistry::setBusyPointer(bool on) { services_.setBusyPointer(on); }
 
-void FormRegistry::quitProgram(bool withBusyPointer)
+void FormRegistry::quitProgram(BusyPointer busyPointer)
 {
-    if (withBusyPointer)
+    const bool busy = busyPointer == BusyPointer::WhileTheSoundStarts;
+    if (busy)
         setBusyPointer(true);
     playSoundCue(QStringLiteral("think.wav"));
-    if (withBusyPointer)
+    if (busy)
         setBusyPointer(false);
     showMessage(partingQuote);
     End();

@@ -41,7 +41,7 @@ public:
     void showMessage(const QString& text);
     void playSoundCue(const QString& fileName);
     void setBusyPointer(bool on);
-    [[noreturn]] void quitProgram(bool withBusyPointer);
+    [[noreturn]] void quitProgram(BusyPointer busyPointer);
 
     // Runs one handler started by the user. End inside it stops it here and nowhere later.
     void runHandler(const std::function<void()>& handler);

@@ -39,26 +39,22 @@ const FormTemplate& Love6::layout()
                    .icon = IconRef::none(),
                    .spokenName = "Castle and moat"},
         .controls = {
-            {"Title1", ControlKind::Label, "", {240, 120}, {7335, 1815}, textPanel(12), {}},
-            {"Image1", ControlKind::Image, "QuestionMark", {7920, 600}, {885, 1110},
-             {.stretch = true}, {"Image1_Click"}, {}, "Question mark: show the answer"},
-            {"Picture2", ControlKind::PictureBox, "Love6.Picture2", {240, 2160}, {6015, 4455}, {}, {}, {},
-             "Castle and moat plan", "", planInWords},
-            {"Command1", ControlKind::CommandButton, "<- Back", {240, 6725}, {1414, 324},
-             {.back = buttonFace, .font = sansBold(8.25)}, {"Command1_Click"}},
-            {"Exit", ControlKind::CommandButton, "Exit", {8400, 6725}, {1414, 324},
-             {.back = buttonFace, .font = sansBold(8.25)}, {"Exit_Click"}},
+            {.name = "Title1", .kind = ControlKind::Label, .place = {240, 120}, .size = {7335, 1815},
+             .look = textPanel(12)},
+            {.name = "Image1", .kind = ControlKind::Image, .text = "QuestionMark", .place = {7920, 600},
+             .size = {885, 1110}, .look = {.stretch = true}, .events = {"Image1_Click"},
+             .description = "Question mark: show the answer"},
+            {.name = "Picture2", .kind = ControlKind::PictureBox, .text = "Love6.Picture2", .place = {240, 2160},
+             .size = {6015, 4455}, .description = "Castle and moat plan", .details = planInWords},
+            {.name = "Command1", .kind = ControlKind::CommandButton, .text = "<- Back", .place = {240, 6725},
+             .size = {1414, 324}, .look = {.back = buttonFace, .font = sansBold(8.25)}, .events = {"Command1_Click"}},
+            {.name = "Exit", .kind = ControlKind::CommandButton, .text = "Exit", .place = {8400, 6725},
+             .size = {1414, 324}, .look = {.back = buttonFace, .font = sansBold(8.25)}, .events = {"Exit_Click"}},
         },
         .focusOrder = {"Command1", "Exit", "Picture2"},
         .formEvents = {"Form_Load"},
     };
     return form;
-}
-
-HandlerTable Love6::handlers()
-{
-    return {VZ_HANDLER(Love6::Form_Load), VZ_HANDLER(Love6::Image1_Click), VZ_HANDLER(Love6::Command1_Click),
-            VZ_HANDLER(Love6::Exit_Click)};
 }
 
 void Love6::Form_Load() { setCaption("Title1", castleAndMoat); }
@@ -75,6 +71,6 @@ void Love6::Command1_Click()
     Hide(FormId::Love6);
 }
 
-void Love6::Exit_Click() { quitProgram(false); }
+void Love6::Exit_Click() { quitProgram(BusyPointer::None); }
 
 }  // namespace vz

@@ -9,15 +9,14 @@ class Love6 : public Form {
 public:
     explicit Love6(FormRegistry& registry) : Form(registry, FormId::Love6, layout()) {}
     static const FormTemplate& layout();
-    HandlerTable handlers() override;
 
     static const QString castleAndMoat;
 
 private:
-    void Form_Load();
-    void Image1_Click();
-    void Command1_Click();
-    void Exit_Click();
+    VZ_HANDLER(Form_Load);
+    VZ_HANDLER(Image1_Click);
+    VZ_HANDLER(Command1_Click);
+    VZ_HANDLER(Exit_Click);
 };
 
 }  // namespace vz

@@ -35,21 +35,17 @@ const FormTemplate& Score3::layout()
                    .icon = IconRef::none(),
                    .spokenName = "Castle and moat: the answer"},
         .controls = {
-            {"Picture1", ControlKind::PictureBox, "Score3.Picture1", {600, 600}, {6015, 5535}, {}, {}, {},
-             "Answer: planks across the corner of the moat", "", answerInWords},
-            {"Command1", ControlKind::CommandButton, "<-Back", {360, 6725}, {1414, 495},
-             {.back = buttonFace, .font = sansBold(9.75)}, {"Command1_Click"}},
-            {"Command2", ControlKind::CommandButton, "Exit", {5280, 6725}, {1414, 495},
-             {.back = buttonFace, .font = sansBold(9.75)}, {"Command2_Click"}},
+            {.name = "Picture1", .kind = ControlKind::PictureBox, .text = "Score3.Picture1", .place = {600, 600},
+             .size = {6015, 5535}, .description = "Answer: planks across the corner of the moat",
+             .details = answerInWords},
+            {.name = "Command1", .kind = ControlKind::CommandButton, .text = "<-Back", .place = {360, 6725},
+             .size = {1414, 495}, .look = {.back = buttonFace, .font = sansBold(9.75)}, .events = {"Command1_Click"}},
+            {.name = "Command2", .kind = ControlKind::CommandButton, .text = "Exit", .place = {5280, 6725},
+             .size = {1414, 495}, .look = {.back = buttonFace, .font = sansBold(9.75)}, .events = {"Command2_Click"}},
         },
         .focusOrder = {"Command1", "Command2", "Picture1"},
     };
     return form;
-}
-
-HandlerTable Score3::handlers()
-{
-    return {VZ_HANDLER(Score3::Command1_Click), VZ_HANDLER(Score3::Command2_Click)};
 }
 
 void Score3::Command1_Click()
@@ -58,6 +54,6 @@ void Score3::Command1_Click()
     Hide(FormId::Score3);
 }
 
-void Score3::Command2_Click() { quitProgram(false); }
+void Score3::Command2_Click() { quitProgram(BusyPointer::None); }
 
 }  // namespace vz

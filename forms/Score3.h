@@ -9,11 +9,10 @@ class Score3 : public Form {
 public:
     explicit Score3(FormRegistry& registry) : Form(registry, FormId::Score3, layout()) {}
     static const FormTemplate& layout();
-    HandlerTable handlers() override;
 
 private:
-    void Command1_Click();
-    void Command2_Click();
+    VZ_HANDLER(Command1_Click);
+    VZ_HANDLER(Command2_Click);
 };
 
 }  // namespace vz

@@ -45,20 +45,27 @@ const FormTemplate& frm_AboutBox::layout()
                    .font = {FontFace::System, 9.75, true, false},
                    .spokenName = "About the author"},
         .controls = {
-            {"Image1", ControlKind::Image, "frm_AboutBox.Image1", {-15, 0}, {6810, 3060},
-             {.border = Border::Single}, {"Image1_Click"}, {}, "Author's banner", "", bannerInWords},
-            {"lin_Divider", ControlKind::Line, "", {315, 3345}, {4350, 3345}, {.lineWidth = 2}, {}},
-            {"Label1", ControlKind::Label, "Click on my Picture for more information.", {150, 3375}, {5280, 375},
-             {.alignment = Alignment::Left, .fore = white, .back = dialogBlue,
-              .font = Font{FontFace::MsSansSerif, 12, true, true}}, {}, {}, {}, {}, {}, {}, "Image1"},
-            {"btn_OK", ControlKind::CommandButton, "OK", {5685, 3405}, {1035, 360},
-             {.back = buttonFace, .isCancel = true}, {"btn_Ok_Click"}},
-            {"lbl_Program", ControlKind::Label, "Mindtwine", {240, 3840}, {4440, 450},
-             {.alignment = Alignment::Left, .fore = white, .back = grey, .font = sansBold(18),
-              .transparent = true}, {}},
-            {"lbl_Title", ControlKind::Label, "Go figure?!", {240, 4440}, {4305, 240},
-             {.alignment = Alignment::Left, .fore = white, .back = grey, .font = sansBold(8.25),
-              .transparent = true}, {}},
+            {.name = "Image1", .kind = ControlKind::Image, .text = "frm_AboutBox.Image1", .place = {-15, 0},
+             .size = {6810, 3060}, .look = {.border = Border::Single}, .events = {"Image1_Click"},
+             .description = "Author's banner", .details = bannerInWords},
+            {.name = "lin_Divider", .kind = ControlKind::Line, .place = {315, 3345}, .size = {4350, 3345},
+             .look = {.lineWidth = 2}},
+            {.name = "Label1", .kind = ControlKind::Label, .text = "Click on my Picture for more information.",
+             .place = {150, 3375}, .size = {5280, 375},
+             .look = {.alignment = Alignment::Left, .fore = white, .back = dialogBlue,
+                      .font = Font{FontFace::MsSansSerif, 12, true, true}},
+             .labelFor = "Image1"},
+            {.name = "btn_OK", .kind = ControlKind::CommandButton, .text = "OK", .place = {5685, 3405},
+             .size = {1035, 360}, .look = {.back = buttonFace}, .behaviour = {.isCancel = true},
+             .events = {"btn_Ok_Click"}},
+            {.name = "lbl_Program", .kind = ControlKind::Label, .text = "Mindtwine", .place = {240, 3840},
+             .size = {4440, 450},
+             .look = {.alignment = Alignment::Left, .fore = white, .back = grey, .font = sansBold(18),
+                      .transparent = true}},
+            {.name = "lbl_Title", .kind = ControlKind::Label, .text = "Go figure?!", .place = {240, 4440},
+             .size = {4305, 240},
+             .look = {.alignment = Alignment::Left, .fore = white, .back = grey, .font = sansBold(8.25),
+                      .transparent = true}},
         },
         .focusOrder = {"btn_OK"},
         .formEvents = {"Form_Load"},
@@ -67,11 +74,6 @@ const FormTemplate& frm_AboutBox::layout()
 }
 
 // Binding ignores letter case: btn_Ok_Click serves the button btn_OK.
-HandlerTable frm_AboutBox::handlers()
-{
-    return {VZ_HANDLER(frm_AboutBox::Form_Load), VZ_HANDLER(frm_AboutBox::Image1_Click),
-            VZ_HANDLER(frm_AboutBox::btn_Ok_Click)};
-}
 
 // Whatever pointer the opener left, the dialog puts back the default arrow.
 void frm_AboutBox::Form_Load() { setBusyPointer(false); }

@@ -9,14 +9,13 @@ class frm_AboutBox : public Form {
 public:
     explicit frm_AboutBox(FormRegistry& registry) : Form(registry, FormId::frm_AboutBox, layout()) {}
     static const FormTemplate& layout();
-    HandlerTable handlers() override;
 
     static const QString selfIntroduction;
 
 private:
-    void Form_Load();
-    void Image1_Click();
-    void btn_Ok_Click();
+    VZ_HANDLER(Form_Load);
+    VZ_HANDLER(Image1_Click);
+    VZ_HANDLER(btn_Ok_Click);
 };
 
 }  // namespace vz

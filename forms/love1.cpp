@@ -7,15 +7,14 @@ namespace vz {
 
 namespace {
 
-
-// An empty place in the row: blends into the strip, and takes symbols dragged onto it.
+// An empty place in the row: blends into the strip, and takes symbols dragged onto it, from this
+// program or from another.
 const Look box{.border = Border::None,
                .fore = SystemColour::WindowText,
                .back = SystemColour::WindowBackground,
-               .autoSize = true,
-               .draggable = true,
-               .acceptsDrops = true};
-const Look symbol{.draggable = true};
+               .autoSize = true};
+const Behaviour boxBehaviour{.draggable = true, .acceptsDrops = true};
+const Behaviour symbolBehaviour{.draggable = true};
 const Look button{.back = buttonFace};
 
 // How to play without dragging, as the pointer rests on a symbol or a box.
@@ -78,60 +77,65 @@ const FormTemplate& love1::layout()
         .name = "love1",
         .window = maximizedPage("Vozarovoza", "Sequence puzzle", {1455, 960}, {11730, 7710}),
         .controls = {
-            {"Title1", ControlKind::Label, "", {240, 240}, {7335, 510}, textPanel(18), {}},
-            {"Title2", ControlKind::Label, "", {120, 1080}, {9465, 1125}, textPanel(12), {}},
-            {"Label1", ControlKind::Label, "", {120, 2280}, {9495, 1065}, textPanel(9.75), {}},
-            {"Image1", ControlKind::Image, "QuestionMark", {8760, 120}, {1065, 930},
-             {.border = Border::Single, .stretch = true}, {"Image1_Click"}, {},
-             "Question mark: check your progress"},
-            {"box2", ControlKind::PictureBox, "BlankBox", {1920, 3960}, {840, 900}, box, {"box2_DragDrop"}, {},
-             "Box 2", "empty", "", boxTip},
-            {"box3", ControlKind::PictureBox, "BlankBox", {2760, 3960}, {840, 900}, box, {"box3_DragDrop"}, {},
-             "Box 3", "empty", "", boxTip},
-            {"box4", ControlKind::PictureBox, "BlankBox", {3720, 3960}, {840, 900}, box, {"box4_DragDrop"}, {},
-             "Box 4", "empty", "", boxTip},
-            {"box5", ControlKind::PictureBox, "BlankBox", {4680, 3960}, {840, 900}, box, {"box5_DragDrop"}, {},
-             "Box 5", "empty", "", boxTip},
-            {"box6", ControlKind::PictureBox, "BlankBox", {6360, 3960}, {840, 900}, box, {"box6_DragDrop"}, {},
-             "Box 6", "empty", "", boxTip},
-            {"Picture1", ControlKind::PictureBox, "love1.Picture1", {120, 3720}, {8055, 1695}, {}, {}, {},
-             "Strip of the sequence puzzle", "", stripInWords},
-            {"box1", ControlKind::PictureBox, "BlankBox", {840, 240}, {840, 900}, box, {"box1_DragDrop"},
-             "Picture1", "Box 1", "empty", "", boxTip},
-            {"seq1", ControlKind::PictureBox, "love1.seq1", {120, 5520}, {675, 1095}, symbol, {}, {}, "Symbol 1",
-             "symbol 1", "The bar stands upright: X at the top, Y at the bottom.", symbolTip},
-            {"seq2", ControlKind::PictureBox, "love1.seq2", {1440, 5520}, {915, 1095}, symbol, {}, {}, "Symbol 2",
-             "symbol 2", leaning + "X at the upper right, Y at the lower left.", symbolTip},
-            {"seq3", ControlKind::PictureBox, "love1.seq3", {2880, 5520}, {915, 1095}, symbol, {}, {}, "Symbol 3",
-             "symbol 3", leaning + "X at the lower left, Y at the upper right.", symbolTip},
-            {"seq4", ControlKind::PictureBox, "love1.seq4", {4080, 5520}, {915, 1095}, symbol, {}, {}, "Symbol 4",
-             "symbol 4", leaning + "X at the lower right, Y at the upper left.", symbolTip},
-            {"seq5", ControlKind::PictureBox, "love1.seq5", {5400, 5760}, {1035, 615}, symbol, {}, {}, "Symbol 5",
-             "symbol 5", "The bar lies level: X at the right, Y at the left.", symbolTip},
-            {"seq6", ControlKind::PictureBox, "love1.seq6", {7080, 5520}, {1035, 1095}, symbol, {}, {}, "Symbol 6",
-             "symbol 6", leaning + "X at the upper left, Y at the lower right.", symbolTip},
-            {"Command1", ControlKind::CommandButton, "<--  Back", {120, 6725}, {1404, 324}, button,
-             {"Command1_Click"}},
-            {"quits", ControlKind::CommandButton, "Exit Program", {3720, 6725}, {1332, 336}, button,
-             {"quits_Click"}},
-            {"turn_page", ControlKind::CommandButton, "Next Page -->", {8160, 6725}, {1404, 324}, button,
-             {"turn_page_Click"}},
+            {.name = "Title1", .kind = ControlKind::Label, .place = {240, 240}, .size = {7335, 510},
+             .look = textPanel(18)},
+            {.name = "Title2", .kind = ControlKind::Label, .place = {120, 1080}, .size = {9465, 1125},
+             .look = textPanel(12)},
+            {.name = "Label1", .kind = ControlKind::Label, .place = {120, 2280}, .size = {9495, 1065},
+             .look = textPanel(9.75)},
+            {.name = "Image1", .kind = ControlKind::Image, .text = "QuestionMark", .place = {8760, 120},
+             .size = {1065, 930}, .look = {.border = Border::Single, .stretch = true}, .events = {"Image1_Click"},
+             .description = "Question mark: check your progress"},
+            {.name = "box2", .kind = ControlKind::PictureBox, .text = "BlankBox", .place = {1920, 3960},
+             .size = {840, 900}, .look = box, .behaviour = boxBehaviour, .events = {"box2_DragDrop"},
+             .description = "Box 2", .shows = "empty", .toolTip = boxTip},
+            {.name = "box3", .kind = ControlKind::PictureBox, .text = "BlankBox", .place = {2760, 3960},
+             .size = {840, 900}, .look = box, .behaviour = boxBehaviour, .events = {"box3_DragDrop"},
+             .description = "Box 3", .shows = "empty", .toolTip = boxTip},
+            {.name = "box4", .kind = ControlKind::PictureBox, .text = "BlankBox", .place = {3720, 3960},
+             .size = {840, 900}, .look = box, .behaviour = boxBehaviour, .events = {"box4_DragDrop"},
+             .description = "Box 4", .shows = "empty", .toolTip = boxTip},
+            {.name = "box5", .kind = ControlKind::PictureBox, .text = "BlankBox", .place = {4680, 3960},
+             .size = {840, 900}, .look = box, .behaviour = boxBehaviour, .events = {"box5_DragDrop"},
+             .description = "Box 5", .shows = "empty", .toolTip = boxTip},
+            {.name = "box6", .kind = ControlKind::PictureBox, .text = "BlankBox", .place = {6360, 3960},
+             .size = {840, 900}, .look = box, .behaviour = boxBehaviour, .events = {"box6_DragDrop"},
+             .description = "Box 6", .shows = "empty", .toolTip = boxTip},
+            {.name = "Picture1", .kind = ControlKind::PictureBox, .text = "love1.Picture1", .place = {120, 3720},
+             .size = {8055, 1695}, .description = "Strip of the sequence puzzle", .details = stripInWords},
+            {.name = "box1", .kind = ControlKind::PictureBox, .text = "BlankBox", .place = {840, 240},
+             .size = {840, 900}, .look = box, .behaviour = boxBehaviour, .events = {"box1_DragDrop"},
+             .container = "Picture1", .description = "Box 1", .shows = "empty", .toolTip = boxTip},
+            {.name = "seq1", .kind = ControlKind::PictureBox, .text = "love1.seq1", .place = {120, 5520},
+             .size = {675, 1095}, .behaviour = symbolBehaviour, .description = "Symbol 1", .shows = "symbol 1",
+             .details = "The bar stands upright: X at the top, Y at the bottom.", .toolTip = symbolTip},
+            {.name = "seq2", .kind = ControlKind::PictureBox, .text = "love1.seq2", .place = {1440, 5520},
+             .size = {915, 1095}, .behaviour = symbolBehaviour, .description = "Symbol 2", .shows = "symbol 2",
+             .details = leaning + "X at the upper right, Y at the lower left.", .toolTip = symbolTip},
+            {.name = "seq3", .kind = ControlKind::PictureBox, .text = "love1.seq3", .place = {2880, 5520},
+             .size = {915, 1095}, .behaviour = symbolBehaviour, .description = "Symbol 3", .shows = "symbol 3",
+             .details = leaning + "X at the lower left, Y at the upper right.", .toolTip = symbolTip},
+            {.name = "seq4", .kind = ControlKind::PictureBox, .text = "love1.seq4", .place = {4080, 5520},
+             .size = {915, 1095}, .behaviour = symbolBehaviour, .description = "Symbol 4", .shows = "symbol 4",
+             .details = leaning + "X at the lower right, Y at the upper left.", .toolTip = symbolTip},
+            {.name = "seq5", .kind = ControlKind::PictureBox, .text = "love1.seq5", .place = {5400, 5760},
+             .size = {1035, 615}, .behaviour = symbolBehaviour, .description = "Symbol 5", .shows = "symbol 5",
+             .details = "The bar lies level: X at the right, Y at the left.", .toolTip = symbolTip},
+            {.name = "seq6", .kind = ControlKind::PictureBox, .text = "love1.seq6", .place = {7080, 5520},
+             .size = {1035, 1095}, .behaviour = symbolBehaviour, .description = "Symbol 6", .shows = "symbol 6",
+             .details = leaning + "X at the upper left, Y at the lower right.", .toolTip = symbolTip},
+            {.name = "Command1", .kind = ControlKind::CommandButton, .text = "<--  Back", .place = {120, 6725},
+             .size = {1404, 324}, .look = button, .events = {"Command1_Click"}},
+            {.name = "quits", .kind = ControlKind::CommandButton, .text = "Exit Program", .place = {3720, 6725},
+             .size = {1332, 336}, .look = button, .events = {"quits_Click"}},
+            {.name = "turn_page", .kind = ControlKind::CommandButton, .text = "Next Page -->", .place = {8160, 6725},
+             .size = {1404, 324}, .look = button, .events = {"turn_page_Click"}},
         },
         .focusOrder = {"quits", "turn_page", "Command1", "Picture1", "seq1", "box1", "seq6", "box2", "box3",
                        "box4", "box5", "box6", "seq2", "seq3", "seq5", "seq4"},
         .formEvents = {"Form_Load"},
     };
     return form;
-}
-
-HandlerTable love1::handlers()
-{
-    return {VZ_HANDLER(love1::Form_Load),       VZ_HANDLER(love1::box1_DragDrop),
-            VZ_HANDLER(love1::box2_DragDrop),   VZ_HANDLER(love1::box3_DragDrop),
-            VZ_HANDLER(love1::box4_DragDrop),   VZ_HANDLER(love1::box5_DragDrop),
-            VZ_HANDLER(love1::box6_DragDrop),   VZ_HANDLER(love1::Image1_Click),
-            VZ_HANDLER(love1::Command1_Click),  VZ_HANDLER(love1::turn_page_Click),
-            VZ_HANDLER(love1::quits_Click)};
 }
 
 void love1::Form_Load()
@@ -209,6 +213,6 @@ void love1::turn_page_Click()
     Hide(FormId::love1);
 }
 
-void love1::quits_Click() { quitProgram(true); }
+void love1::quits_Click() { quitProgram(BusyPointer::WhileTheSoundStarts); }
 
 }  // namespace vz

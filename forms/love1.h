@@ -10,23 +10,22 @@ class love1 : public Form {
 public:
     explicit love1(FormRegistry& registry) : Form(registry, FormId::love1, layout()) {}
     static const FormTemplate& layout();
-    HandlerTable handlers() override;
 
     static const QString introduction;
     static const QString instructions;
 
 private:
-    void Form_Load();
-    void box1_DragDrop(const EventArgs& drop);
-    void box2_DragDrop(const EventArgs& drop);
-    void box3_DragDrop(const EventArgs& drop);
-    void box4_DragDrop(const EventArgs& drop);
-    void box5_DragDrop(const EventArgs& drop);
-    void box6_DragDrop(const EventArgs& drop);
-    void Image1_Click();
-    void Command1_Click();
-    void turn_page_Click();
-    void quits_Click();
+    VZ_HANDLER(Form_Load);
+    VZ_DROP_HANDLER(box1_DragDrop);
+    VZ_DROP_HANDLER(box2_DragDrop);
+    VZ_DROP_HANDLER(box3_DragDrop);
+    VZ_DROP_HANDLER(box4_DragDrop);
+    VZ_DROP_HANDLER(box5_DragDrop);
+    VZ_DROP_HANDLER(box6_DragDrop);
+    VZ_HANDLER(Image1_Click);
+    VZ_HANDLER(Command1_Click);
+    VZ_HANDLER(turn_page_Click);
+    VZ_HANDLER(quits_Click);
 
     void dropOnBox(const QString& box, const EventArgs& drop);
     void warnOfGuessing();

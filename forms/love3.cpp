@@ -38,33 +38,33 @@ const FormTemplate& love3::layout()
 {
     static const FormTemplate form{
         .name = "love3",
-        .window = maximizedPage("Heartgauge Questionnaire ", "Five hats", {1455, 960}, {11730, 7455}, StartUpPosition::CentreScreen),
+        .window = maximizedPage("Heartgauge Questionnaire ", "Five hats", {1455, 960}, {11730, 7455},
+                                StartUpPosition::CentreScreen),
         .controls = {
-            {"Title1", ControlKind::Label, "", {120, 120}, {8415, 615}, textPanel(13.5), {}},
-            {"Title2", ControlKind::Label, "", {120, 840}, {8415, 2205}, textPanel(9.75), {}},
-            {"Picture1", ControlKind::PictureBox, "love3.Picture1", {120, 3120}, {2055, 1695}, {}, {}, {},
-             "Three men in a row", "", threeMenInWords},
-            {"Label1", ControlKind::Label, "", {2280, 3120}, {6255, 1665}, textPanel(9.75, Alignment::Left), {}},
-            {"Label2", ControlKind::Label, "", {120, 4920}, {8415, 1425}, textPanel(9.75, Alignment::Left), {}},
-            {"Image1", ControlKind::Image, "QuestionMark", {8715, 180}, {780, 880},
-             {.stretch = true}, {"Image1_Click"}, {}, "Question mark: show the answer"},
-            {"Command1", ControlKind::CommandButton, "<--Back", {156, 6725}, {1404, 324},
-             {.back = buttonFace}, {"Command1_Click"}},
-            {"quits", ControlKind::CommandButton, "Exit Program", {3672, 6725}, {1332, 336},
-             {.back = buttonFace}, {"quits_Click"}},
-            {"turn_page", ControlKind::CommandButton, "Next Page -->", {8136, 6725}, {1404, 324},
-             {.back = buttonFace}, {"turn_page_Click"}},
+            {.name = "Title1", .kind = ControlKind::Label, .place = {120, 120}, .size = {8415, 615},
+             .look = textPanel(13.5)},
+            {.name = "Title2", .kind = ControlKind::Label, .place = {120, 840}, .size = {8415, 2205},
+             .look = textPanel(9.75)},
+            {.name = "Picture1", .kind = ControlKind::PictureBox, .text = "love3.Picture1", .place = {120, 3120},
+             .size = {2055, 1695}, .description = "Three men in a row", .details = threeMenInWords},
+            {.name = "Label1", .kind = ControlKind::Label, .place = {2280, 3120}, .size = {6255, 1665},
+             .look = textPanel(9.75, Alignment::Left)},
+            {.name = "Label2", .kind = ControlKind::Label, .place = {120, 4920}, .size = {8415, 1425},
+             .look = textPanel(9.75, Alignment::Left)},
+            {.name = "Image1", .kind = ControlKind::Image, .text = "QuestionMark", .place = {8715, 180},
+             .size = {780, 880}, .look = {.stretch = true}, .events = {"Image1_Click"},
+             .description = "Question mark: show the answer"},
+            {.name = "Command1", .kind = ControlKind::CommandButton, .text = "<--Back", .place = {156, 6725},
+             .size = {1404, 324}, .look = {.back = buttonFace}, .events = {"Command1_Click"}},
+            {.name = "quits", .kind = ControlKind::CommandButton, .text = "Exit Program", .place = {3672, 6725},
+             .size = {1332, 336}, .look = {.back = buttonFace}, .events = {"quits_Click"}},
+            {.name = "turn_page", .kind = ControlKind::CommandButton, .text = "Next Page -->", .place = {8136, 6725},
+             .size = {1404, 324}, .look = {.back = buttonFace}, .events = {"turn_page_Click"}},
         },
         .focusOrder = {"quits", "turn_page", "Command1", "Picture1"},
         .formEvents = {"Form_Load"},
     };
     return form;
-}
-
-HandlerTable love3::handlers()
-{
-    return {VZ_HANDLER(love3::Form_Load), VZ_HANDLER(love3::Image1_Click), VZ_HANDLER(love3::Command1_Click),
-            VZ_HANDLER(love3::turn_page_Click), VZ_HANDLER(love3::quits_Click)};
 }
 
 void love3::Form_Load()
@@ -90,6 +90,6 @@ void love3::turn_page_Click()
     Hide(FormId::love3);
 }
 
-void love3::quits_Click() { quitProgram(false); }
+void love3::quits_Click() { quitProgram(BusyPointer::None); }
 
 }  // namespace vz

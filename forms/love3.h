@@ -9,7 +9,6 @@ class love3 : public Form {
 public:
     explicit love3(FormRegistry& registry) : Form(registry, FormId::love3, layout()) {}
     static const FormTemplate& layout();
-    HandlerTable handlers() override;
 
     static const QString title;
     static const QString setUp;
@@ -17,11 +16,11 @@ public:
     static const QString secondQuestioning;
 
 private:
-    void Form_Load();
-    void Image1_Click();
-    void Command1_Click();
-    void turn_page_Click();
-    void quits_Click();
+    VZ_HANDLER(Form_Load);
+    VZ_HANDLER(Image1_Click);
+    VZ_HANDLER(Command1_Click);
+    VZ_HANDLER(turn_page_Click);
+    VZ_HANDLER(quits_Click);
 };
 
 }  // namespace vz

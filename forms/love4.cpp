@@ -29,31 +29,29 @@ const FormTemplate& love4::layout()
 {
     static const FormTemplate form{
         .name = "love4",
-        .window = maximizedPage("Heartgauge Questionnaire ", "The chicken, the fox and the grain", {1455, 960}, {11685, 7530}, StartUpPosition::CentreScreen),
+        .window = maximizedPage("Heartgauge Questionnaire ", "The chicken, the fox and the grain", {1455, 960},
+                                {11685, 7530}, StartUpPosition::CentreScreen),
         .controls = {
-            {"Title1", ControlKind::Label, "", {120, 120}, {8055, 975}, textPanel(13.5), {}},
-            {"Title2", ControlKind::Label, "", {120, 1200}, {8055, 2205}, textPanel(9.75), {}},
-            {"Picture1", ControlKind::PictureBox, "love4.Picture1", {360, 3480}, {6375, 3015}, {}, {}, {},
-             "River scene: chick, fox and grain", "", riverInWords},
-            {"Image1", ControlKind::Image, "QuestionMark", {8520, 120}, {780, 870},
-             {.stretch = true}, {"Image1_Click"}, {}, "Question mark: show the answer"},
-            {"Command1", ControlKind::CommandButton, "<--Back", {120, 6725}, {1296, 324},
-             {.back = buttonFace}, {"Command1_Click"}},
-            {"quits", ControlKind::CommandButton, "Exit Program", {4080, 6725}, {1332, 336},
-             {.back = buttonFace}, {"quits_Click"}},
-            {"turn_page", ControlKind::CommandButton, "Next Page -->", {7800, 6725}, {1404, 324},
-             {.back = buttonFace}, {"turn_page_Click"}},
+            {.name = "Title1", .kind = ControlKind::Label, .place = {120, 120}, .size = {8055, 975},
+             .look = textPanel(13.5)},
+            {.name = "Title2", .kind = ControlKind::Label, .place = {120, 1200}, .size = {8055, 2205},
+             .look = textPanel(9.75)},
+            {.name = "Picture1", .kind = ControlKind::PictureBox, .text = "love4.Picture1", .place = {360, 3480},
+             .size = {6375, 3015}, .description = "River scene: chick, fox and grain", .details = riverInWords},
+            {.name = "Image1", .kind = ControlKind::Image, .text = "QuestionMark", .place = {8520, 120},
+             .size = {780, 870}, .look = {.stretch = true}, .events = {"Image1_Click"},
+             .description = "Question mark: show the answer"},
+            {.name = "Command1", .kind = ControlKind::CommandButton, .text = "<--Back", .place = {120, 6725},
+             .size = {1296, 324}, .look = {.back = buttonFace}, .events = {"Command1_Click"}},
+            {.name = "quits", .kind = ControlKind::CommandButton, .text = "Exit Program", .place = {4080, 6725},
+             .size = {1332, 336}, .look = {.back = buttonFace}, .events = {"quits_Click"}},
+            {.name = "turn_page", .kind = ControlKind::CommandButton, .text = "Next Page -->", .place = {7800, 6725},
+             .size = {1404, 324}, .look = {.back = buttonFace}, .events = {"turn_page_Click"}},
         },
         .focusOrder = {"turn_page", "Command1", "quits", "Picture1"},
         .formEvents = {"Form_Load"},
     };
     return form;
-}
-
-HandlerTable love4::handlers()
-{
-    return {VZ_HANDLER(love4::Form_Load), VZ_HANDLER(love4::Image1_Click), VZ_HANDLER(love4::Command1_Click),
-            VZ_HANDLER(love4::turn_page_Click), VZ_HANDLER(love4::quits_Click)};
 }
 
 void love4::Form_Load()
@@ -82,6 +80,6 @@ void love4::turn_page_Click()
     Hide(FormId::love4);
 }
 
-void love4::quits_Click() { quitProgram(false); }
+void love4::quits_Click() { quitProgram(BusyPointer::None); }
 
 }  // namespace vz

@@ -19,30 +19,30 @@ const FormTemplate& love5::layout()
 {
     static const FormTemplate form{
         .name = "love5",
-        .window = maximizedPage("Heartgauge Questionnaire ", "Two easy ones", {1455, 960}, {11760, 7515}, StartUpPosition::CentreScreen),
+        .window = maximizedPage("Heartgauge Questionnaire ", "Two easy ones", {1455, 960}, {11760, 7515},
+                                StartUpPosition::CentreScreen),
         .controls = {
-            {"Title1", ControlKind::Label, "", {120, 120}, {8535, 1095}, textPanel(24), {}},
-            {"Title2", ControlKind::Label, "", {120, 1320}, {8535, 1305}, textPanel(12), {}},
-            {"Title3", ControlKind::Label, "", {120, 2880}, {8535, 2535}, textPanel(12), {}},
-            {"Image1", ControlKind::Image, "QuestionMark", {8715, 180}, {780, 876},
-             {.stretch = true}, {"Image1_Click"}, {}, "Question mark: show the answer"},
-            {"turn_page", ControlKind::CommandButton, "<--Back", {96, 6725}, {1404, 324},
-             {.back = buttonFace}, {"turn_page_Click"}},
-            {"quits", ControlKind::CommandButton, "Exit Program", {3720, 6725}, {1332, 324},
-             {.back = buttonFace}, {"quits_Click"}},
-            {"Command1", ControlKind::CommandButton, "Next Page ->", {7560, 6725}, {1332, 324},
-             {.back = buttonFace, .isDefault = true}, {"Command1_Click"}},
+            {.name = "Title1", .kind = ControlKind::Label, .place = {120, 120}, .size = {8535, 1095},
+             .look = textPanel(24)},
+            {.name = "Title2", .kind = ControlKind::Label, .place = {120, 1320}, .size = {8535, 1305},
+             .look = textPanel(12)},
+            {.name = "Title3", .kind = ControlKind::Label, .place = {120, 2880}, .size = {8535, 2535},
+             .look = textPanel(12)},
+            {.name = "Image1", .kind = ControlKind::Image, .text = "QuestionMark", .place = {8715, 180},
+             .size = {780, 876}, .look = {.stretch = true}, .events = {"Image1_Click"},
+             .description = "Question mark: show the answer"},
+            {.name = "turn_page", .kind = ControlKind::CommandButton, .text = "<--Back", .place = {96, 6725},
+             .size = {1404, 324}, .look = {.back = buttonFace}, .events = {"turn_page_Click"}},
+            {.name = "quits", .kind = ControlKind::CommandButton, .text = "Exit Program", .place = {3720, 6725},
+             .size = {1332, 324}, .look = {.back = buttonFace}, .events = {"quits_Click"}},
+            {.name = "Command1", .kind = ControlKind::CommandButton, .text = "Next Page ->", .place = {7560, 6725},
+             .size = {1332, 324}, .look = {.back = buttonFace}, .behaviour = {.isDefault = true},
+             .events = {"Command1_Click"}},
         },
         .focusOrder = {"turn_page", "quits", "Command1"},
         .formEvents = {"Form_Load"},
     };
     return form;
-}
-
-HandlerTable love5::handlers()
-{
-    return {VZ_HANDLER(love5::Form_Load), VZ_HANDLER(love5::Image1_Click), VZ_HANDLER(love5::turn_page_Click),
-            VZ_HANDLER(love5::Command1_Click), VZ_HANDLER(love5::quits_Click)};
 }
 
 void love5::Form_Load()
@@ -72,6 +72,6 @@ void love5::Command1_Click()
     Hide(FormId::love5);
 }
 
-void love5::quits_Click() { quitProgram(false); }
+void love5::quits_Click() { quitProgram(BusyPointer::None); }
 
 }  // namespace vz

@@ -10,18 +10,17 @@ class love5 : public Form {
 public:
     explicit love5(FormRegistry& registry) : Form(registry, FormId::love5, layout()) {}
     static const FormTemplate& layout();
-    HandlerTable handlers() override;
 
     static const QString title;
     static const QString explorer;
     static const QString barrels;
 
 private:
-    void Form_Load();
-    void Image1_Click();
-    void turn_page_Click();
-    void Command1_Click();
-    void quits_Click();
+    VZ_HANDLER(Form_Load);
+    VZ_HANDLER(Image1_Click);
+    VZ_HANDLER(turn_page_Click);
+    VZ_HANDLER(Command1_Click);
+    VZ_HANDLER(quits_Click);
 };
 
 }  // namespace vz

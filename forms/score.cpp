@@ -28,24 +28,23 @@ const FormTemplate& score::layout()
 {
     static const FormTemplate form{
         .name = "score",
-        .window = maximizedPage("Mindtwine", "Five hats: the answer", {1455, 960}, {11745, 7485}, StartUpPosition::CentreScreen),
+        .window = maximizedPage("Mindtwine", "Five hats: the answer", {1455, 960}, {11745, 7485},
+                                StartUpPosition::CentreScreen),
         .controls = {
-            {"Title1", ControlKind::Label, "", {600, 120}, {8055, 2970}, textPanel(9.75), {}},
-            {"Title2", ControlKind::Label, "", {600, 3360}, {8055, 3195}, textPanel(9.75), {}},
-            {"turn_page", ControlKind::CommandButton, "<--Back", {96, 6725}, {1404, 324},
-             {.back = buttonFace}, {"turn_page_Click"}},
-            {"quits", ControlKind::CommandButton, "Exit Program", {4200, 6725}, {1332, 324},
-             {.back = buttonFace, .isDefault = true}, {"quits_Click"}},
+            {.name = "Title1", .kind = ControlKind::Label, .place = {600, 120}, .size = {8055, 2970},
+             .look = textPanel(9.75)},
+            {.name = "Title2", .kind = ControlKind::Label, .place = {600, 3360}, .size = {8055, 3195},
+             .look = textPanel(9.75)},
+            {.name = "turn_page", .kind = ControlKind::CommandButton, .text = "<--Back", .place = {96, 6725},
+             .size = {1404, 324}, .look = {.back = buttonFace}, .events = {"turn_page_Click"}},
+            {.name = "quits", .kind = ControlKind::CommandButton, .text = "Exit Program", .place = {4200, 6725},
+             .size = {1332, 324}, .look = {.back = buttonFace}, .behaviour = {.isDefault = true},
+             .events = {"quits_Click"}},
         },
         .focusOrder = {"turn_page", "quits"},
         .formEvents = {"Form_Load"},
     };
     return form;
-}
-
-HandlerTable score::handlers()
-{
-    return {VZ_HANDLER(score::Form_Load), VZ_HANDLER(score::turn_page_Click), VZ_HANDLER(score::quits_Click)};
 }
 
 void score::Form_Load()
@@ -60,6 +59,6 @@ void score::turn_page_Click()
     Hide(FormId::score);
 }
 
-void score::quits_Click() { quitProgram(false); }
+void score::quits_Click() { quitProgram(BusyPointer::None); }
 
 }  // namespace vz

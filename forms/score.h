@@ -9,15 +9,14 @@ class score : public Form {
 public:
     explicit score(FormRegistry& registry) : Form(registry, FormId::score, layout()) {}
     static const FormTemplate& layout();
-    HandlerTable handlers() override;
 
     static const QString firstQuestioning;
     static const QString secondQuestioning;
 
 private:
-    void Form_Load();
-    void turn_page_Click();
-    void quits_Click();
+    VZ_HANDLER(Form_Load);
+    VZ_HANDLER(turn_page_Click);
+    VZ_HANDLER(quits_Click);
 };
 
 }  // namespace vz

@@ -29,24 +29,23 @@ const FormTemplate& score2::layout()
 {
     static const FormTemplate form{
         .name = "score2",
-        .window = maximizedPage("Heartgauge Questionnaire ", "The answer", {1455, 960}, {11745, 7485}, StartUpPosition::Manual, answerBlue),
+        .window = maximizedPage("Heartgauge Questionnaire ", "The answer", {1455, 960}, {11745, 7485},
+                                StartUpPosition::Manual, answerBlue),
         .controls = {
-            {"Title1", ControlKind::Label, "", {120, 0}, {9135, 3330}, textPanel(12), {}},
-            {"Title2", ControlKind::Label, "", {120, 3480}, {9135, 2970}, hidden(textPanel(12)), {}},
-            {"turn_page", ControlKind::CommandButton, "<--Back", {96, 6725}, {1404, 324},
-             {.back = buttonFace}, {"turn_page_Click"}},
-            {"quits", ControlKind::CommandButton, "Exit Program", {4080, 6725}, {1332, 336},
-             {.back = buttonFace, .isDefault = true}, {"quits_Click"}},
+            {.name = "Title1", .kind = ControlKind::Label, .place = {120, 0}, .size = {9135, 3330},
+             .look = textPanel(12)},
+            {.name = "Title2", .kind = ControlKind::Label, .place = {120, 3480}, .size = {9135, 2970},
+             .look = hidden(textPanel(12))},
+            {.name = "turn_page", .kind = ControlKind::CommandButton, .text = "<--Back", .place = {96, 6725},
+             .size = {1404, 324}, .look = {.back = buttonFace}, .events = {"turn_page_Click"}},
+            {.name = "quits", .kind = ControlKind::CommandButton, .text = "Exit Program", .place = {4080, 6725},
+             .size = {1332, 336}, .look = {.back = buttonFace}, .behaviour = {.isDefault = true},
+             .events = {"quits_Click"}},
         },
         .focusOrder = {"turn_page", "quits"},
         .formEvents = {"Form_Load"},
     };
     return form;
-}
-
-HandlerTable score2::handlers()
-{
-    return {VZ_HANDLER(score2::Form_Load), VZ_HANDLER(score2::turn_page_Click), VZ_HANDLER(score2::quits_Click)};
 }
 
 // Any other selector value shows nothing: Title1 stays empty and Title2 hidden.
@@ -79,6 +78,6 @@ void score2::turn_page_Click()
     }
 }
 
-void score2::quits_Click() { quitProgram(false); }
+void score2::quits_Click() { quitProgram(BusyPointer::None); }
 
 }  // namespace vz

@@ -10,16 +10,15 @@ class score2 : public Form {
 public:
     explicit score2(FormRegistry& registry) : Form(registry, FormId::score2, layout()) {}
     static const FormTemplate& layout();
-    HandlerTable handlers() override;
 
     static const QString riverCrossingAnswer;
     static const QString explorerAnswer;
     static const QString barrelsAnswer;
 
 private:
-    void Form_Load();
-    void turn_page_Click();
-    void quits_Click();
+    VZ_HANDLER(Form_Load);
+    VZ_HANDLER(turn_page_Click);
+    VZ_HANDLER(quits_Click);
 };
 
 }  // namespace vz

@@ -20,15 +20,17 @@ public:
     {
         form_.name = QStringLiteral("probe%1").arg(static_cast<int>(id));
         form_.window.size = {3000, 2000};
-        form_.controls = {{"go", ControlKind::CommandButton, "Go", {0, 0}, {1500, 450}, {}, {"go_Click"}}};
+        form_.controls = {{.name = "go",
+                           .kind = ControlKind::CommandButton,
+                           .text = "Go",
+                           .place = {0, 0},
+                           .size = {1500, 450},
+                           .events = {"go_Click"}}};
         form_.focusOrder = {"go"};
         form_.formEvents = {"Form_Load"};
     }
-    HandlerTable handlers() override
-    {
-        return {{"Form_Load", [this](const EventArgs&) { ++loads; }},
-                {"GO_click", [this](const EventArgs&) { onGo(*this); }}};  // letter case is ignored
-    }
+    VZ_HANDLER(Form_Load);
+    VZ_HANDLER(GO_click);  // letter case is ignored
 
     using Form::End;
     using Form::quitProgram;
@@ -42,13 +44,18 @@ private:
     FormTemplate form_;
 };
 
+void Probe::Form_Load() { ++loads; }
+void Probe::GO_click() { onGo(*this); }
+
 class Registry : public ::testing::Test {
 protected:
     void SetUp() override
     {
         FormRegistry::Factories factories;
         for (FormId form : everyForm)
-            factories[static_cast<std::size_t>(form)] = [form](FormRegistry& r) { return std::make_unique<Probe>(r, form); };
+            factories[static_cast<std::size_t>(form)] = [form](FormRegistry& r) {
+                return std::make_unique<Probe>(r, form);
+            };
         registry = std::make_unique<FormRegistry>(services, factories);
         registry->start();
     }
@@ -110,7 +117,7 @@ TEST_F(Registry, ShowHideUnloadFollowTheFormLifecycle)
 TEST_F(Registry, ExitSequenceWithoutTheBusyPointer)
 {
     probe(FormId::Form1).onGo = [](Probe& p) {
-        p.quitProgram(false);
+        p.quitProgram(BusyPointer::None);
         p.variable = 1;
     };
     clickGo(FormId::Form1);

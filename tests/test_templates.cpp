@@ -118,9 +118,9 @@ TEST_P(EveryTemplate, DefaultAndCancelButtonsAreTheTablesOnes)
     const FocusLine& expected = focusLines.at(GetParam());
     QString defaultButton, cancelButton;
     for (const ControlTemplate& row : layout().controls) {
-        if (row.look.isDefault)
+        if (row.behaviour.isDefault)
             defaultButton += row.name;
-        if (row.look.isCancel)
+        if (row.behaviour.isCancel)
             cancelButton += row.name;
     }
     EXPECT_EQ(defaultButton, expected.defaultButton);

@@ -405,7 +405,7 @@ PictureBoxControl::PictureBoxControl(const ControlTemplate& row, ControlHost& ho
 {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::TabFocus);
-    setAcceptDrops(row.look.acceptsDrops);
+    setAcceptDrops(row.behaviour.acceptsDrops);
 }
 
 void PictureBoxControl::setPicture(Picture picture)
@@ -434,7 +434,7 @@ void PictureBoxControl::resizeEvent(QResizeEvent* event)
 
 void PictureBoxControl::mousePressEvent(QMouseEvent* event)
 {
-    if (!row().look.draggable || event->button() != Qt::LeftButton) {
+    if (!row().behaviour.draggable || event->button() != Qt::LeftButton) {
         QLabel::mousePressEvent(event);
         return;
     }

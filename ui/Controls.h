@@ -57,7 +57,7 @@ public:
     bool isClickable() const { return binds(row_, u"Click"); }
     bool takesDrops() const { return binds(row_, u"DragDrop"); }  // from within the program
     // A control that can be dragged can also be picked up, and put down by a click or a key.
-    bool canBeHeld() const { return kind() == ControlKind::PictureBox && row_.look.draggable; }
+    bool canBeHeld() const { return kind() == ControlKind::PictureBox && row_.behaviour.draggable; }
     // What Space does on it, as a screen reader's press.
     void activate() { host_.controlActivated(*this); }
 

@@ -92,16 +92,21 @@ struct Look {
     bool hidden = false;        // Visible off in the template
     bool autoSize = false;      // PictureBox: takes its picture's size plus its border
     bool stretch = false;       // Image: scales the picture to its inside
+    int lineWidth = 1;          // Line: pixels
+};
+
+// What the Look column also says of a control: what it does, not how it looks.
+struct Behaviour {
     bool draggable = false;     // PictureBox: automatic in-program drag
     bool acceptsDrops = false;  // PictureBox: takes pictures dragged in from other programs
     bool isDefault = false;     // CommandButton: Enter clicks it unless another button has the focus
     bool isCancel = false;      // CommandButton: Esc clicks it
-    int lineWidth = 1;          // Line: pixels
 };
 
-// One row of a layout table: Control, Kind, Text, Left/Top, Width x Height, Look, Event.
-// Text is a caption, or a picture's catalogue key for a PictureBox or Image.
-// A Line keeps its end points: X1, Y1 in place and X2, Y2 in size.
+// One row of a layout table, its fields in the order of its columns: Control, Kind, Text,
+// Left/Top, Width x Height, Look (how it looks, and what it does), Event. Text is a caption, or a
+// picture's catalogue key for a PictureBox or Image. A Line keeps its end points: X1, Y1 in place
+// and X2, Y2 in size.
 // A picture has no text to read out, so a PictureBox or Image carries a short description for
 // screen readers; labels and buttons are read by their captions.
 struct ControlTemplate {
@@ -111,6 +116,7 @@ struct ControlTemplate {
     TwipPoint place{};
     TwipSize size{};
     Look look{};
+    Behaviour behaviour{};
     QStringList events{};
     QString container{};  // empty: the form itself; else a PictureBox of the same form
     QString description{};

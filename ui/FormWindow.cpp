@@ -274,10 +274,10 @@ Control* FormWindow::control(const QString& name) const
     return nullptr;
 }
 
-ButtonControl* FormWindow::buttonWith(bool Look::*flag) const
+ButtonControl* FormWindow::buttonWith(bool Behaviour::*flag) const
 {
     for (Control* candidate : controls_)
-        if (candidate->kind() == ControlKind::CommandButton && candidate->row().look.*flag)
+        if (candidate->kind() == ControlKind::CommandButton && candidate->row().behaviour.*flag)
             return static_cast<ButtonControl*>(candidate);
     return nullptr;
 }
@@ -292,7 +292,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        ButtonControl* defaultButton = buttonWith(&Look::isDefault);
+        ButtonControl* defaultButton = buttonWith(&Behaviour::isDefault);
         const bool answers = focused && (focused->kind() == ControlKind::CommandButton || focused->isClickable() ||
                                          (focused->canBeHeld() && !defaultButton));
         target = answers ? focused : defaultButton;
@@ -307,7 +307,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
             putBack();  // and nothing else
             return;
         }
-        target = buttonWith(&Look::isCancel);
+        target = buttonWith(&Behaviour::isCancel);
         break;
     case Qt::Key_Left:
     case Qt::Key_Right:

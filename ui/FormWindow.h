@@ -94,7 +94,7 @@ private:
         QPoint point;  // in the target's coordinates
     };
     DropSpot dropSpotAt(QPoint pointer) const;
-    ButtonControl* buttonWith(bool Look::*flag) const;  // the Default or the Cancel button
+    ButtonControl* buttonWith(bool Behaviour::*flag) const;  // the Default or the Cancel button
 
     const FormTemplate& form_;
     EventSink sink_;

@@ -64,15 +64,15 @@ Layout layoutFrom(const FormTemplate& form)
         switch (row.kind) {
         case ControlKind::CommandButton:
             layout.buttons << row.name;
-            if (row.look.isDefault)
+            if (row.behaviour.isDefault)
                 layout.defaultButton = row.name;
-            if (row.look.isCancel)
+            if (row.behaviour.isCancel)
                 layout.cancelButton = row.name;
             break;
         case ControlKind::Image: layout.images << row.name; break;
         case ControlKind::PictureBox:
             layout.pictureBoxes << row.name;
-            if (row.look.draggable)
+            if (row.behaviour.draggable)
                 layout.draggable << row.name;
             if (binds(row, u"DragDrop"))
                 layout.takeDrops << row.name;
@@ -114,33 +114,35 @@ const std::vector<ProgramModel::HandlerRow>& ProgramModel::handlerTable()
     static const std::vector<HandlerRow> table{
         {Form1, "Image1_Click", [](M& m) { m.show(frm_AboutBox); }},
         {Form1, "turn_page_Click", [](M& m) { m.pointer(true); m.show(love1); m.pointer(false); m.hide(Form1); }},
-        {Form1, "quits_Click", [](M& m) { m.quitProgram(true); }},
+        {Form1, "quits_Click", [](M& m) { m.quitProgram(BusyPointer::WhileTheSoundStarts); }},
         {Form1, "Form_QueryUnload", [](M& m) { m.message(partingQuote); m.end(); }},
 
         {love1, "Command1_Click", [](M& m) { m.show(Form1); m.hide(love1); }},
         {love1, "turn_page_Click", [](M& m) { m.show(love3); m.hide(love1); }},
         {love1, "Image1_Click", [](M& m) { m.check(); }},
-        {love1, "quits_Click", [](M& m) { m.quitProgram(true); }},
+        {love1, "quits_Click", [](M& m) { m.quitProgram(BusyPointer::WhileTheSoundStarts); }},
 
         {About_Midi, "quits1_Click", [](M& m) { m.pointer(true); m.show(love1); m.pointer(false); m.hide(About_Midi); }},
 
         {love3, "Command1_Click", [](M& m) { m.show(love1); m.hide(love3); }},
         {love3, "turn_page_Click", [](M& m) { m.show(love4); m.hide(love3); }},
         {love3, "Image1_Click", [](M& m) { m.show(score); }},
-        {love3, "quits_Click", [](M& m) { m.quitProgram(false); }},
+        {love3, "quits_Click", [](M& m) { m.quitProgram(BusyPointer::None); }},
 
         {score, "turn_page_Click", [](M& m) { m.show(love3); m.hide(score); }},
-        {score, "quits_Click", [](M& m) { m.quitProgram(false); }},
+        {score, "quits_Click", [](M& m) { m.quitProgram(BusyPointer::None); }},
 
         {love4, "Command1_Click", [](M& m) { m.show(love3); m.hide(love4); }},
         {love4, "turn_page_Click", [](M& m) { m.show(love5); m.hide(love4); }},
-        {love4, "Image1_Click", [](M& m) { m.answerSelector_ = AnswerSelector::RiverCrossing; m.show(score2); m.unload(love4); }},
-        {love4, "quits_Click", [](M& m) { m.quitProgram(false); }},
+        {love4, "Image1_Click",
+         [](M& m) { m.answerSelector_ = AnswerSelector::RiverCrossing; m.show(score2); m.unload(love4); }},
+        {love4, "quits_Click", [](M& m) { m.quitProgram(BusyPointer::None); }},
 
         {love5, "turn_page_Click", [](M& m) { m.show(love4); m.hide(love5); }},
         {love5, "Command1_Click", [](M& m) { m.show(Love6); m.hide(love5); }},
-        {love5, "Image1_Click", [](M& m) { m.answerSelector_ = AnswerSelector::TwoRiddles; m.show(score2); m.unload(love5); }},
-        {love5, "quits_Click", [](M& m) { m.quitProgram(false); }},
+        {love5, "Image1_Click",
+         [](M& m) { m.answerSelector_ = AnswerSelector::TwoRiddles; m.show(score2); m.unload(love5); }},
+        {love5, "quits_Click", [](M& m) { m.quitProgram(BusyPointer::None); }},
 
         // Two tests, one after the other; the first sets the selector back to 0 before the second.
         {score2, "turn_page_Click",
@@ -156,14 +158,14 @@ const std::vector<ProgramModel::HandlerRow>& ProgramModel::handlerTable()
                  m.unload(score2);
              }
          }},
-        {score2, "quits_Click", [](M& m) { m.quitProgram(false); }},
+        {score2, "quits_Click", [](M& m) { m.quitProgram(BusyPointer::None); }},
 
         {Love6, "Command1_Click", [](M& m) { m.show(love5); m.hide(Love6); }},
         {Love6, "Image1_Click", [](M& m) { m.show(Score3); m.hide(Love6); }},
-        {Love6, "Exit_Click", [](M& m) { m.quitProgram(false); }},
+        {Love6, "Exit_Click", [](M& m) { m.quitProgram(BusyPointer::None); }},
 
         {Score3, "Command1_Click", [](M& m) { m.show(Love6); m.hide(Score3); }},
-        {Score3, "Command2_Click", [](M& m) { m.quitProgram(false); }},
+        {Score3, "Command2_Click", [](M& m) { m.quitProgram(BusyPointer::None); }},
 
         {frm_AboutBox, "Image1_Click", [](M& m) { m.message(vz::frm_AboutBox::selfIntroduction); }},
         {frm_AboutBox, "btn_OK_Click", [](M& m) { m.unload(frm_AboutBox); }},
@@ -444,12 +446,13 @@ void ProgramModel::end()
         form.visible = false;
 }
 
-void ProgramModel::quitProgram(bool withBusyPointer)
+void ProgramModel::quitProgram(BusyPointer busyPointer)
 {
-    if (withBusyPointer)
+    const bool busy = busyPointer == BusyPointer::WhileTheSoundStarts;
+    if (busy)
         pointer(true);
     sound("think.wav");
-    if (withBusyPointer)
+    if (busy)
         pointer(false);
     message(partingQuote);
     end();

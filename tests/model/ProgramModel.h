@@ -131,7 +131,7 @@ private:
     void sound(const QString& file) { calls_ << QStringLiteral("sound ") + file; }
     void message(const QString& text) { calls_ << QStringLiteral("message ") + text; }
     void end();
-    void quitProgram(bool withBusyPointer);
+    void quitProgram(BusyPointer busyPointer);
     void check();  // the question mark of the sequence puzzle
 
     std::array<FormState, formCount> forms_{};

@@ -1,102 +1,24 @@
 #include "ui/FormWindow.h"
 
 #include "ui/Accessibility.h"
+#include "ui/WindowHints.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMoveEvent>
-#include <QRubberBand>
 #include <QScreen>
 #include <QWindow>
 
-#include <algorithm>
-#include <array>
-#include <climits>
-#include <cstdlib>
-#include <cstring>
-#include <optional>
 #include <utility>
 
-#if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-#endif
-
 namespace vz {
-
-namespace {
-
-Qt::WindowFlags flagsFor(const WindowTemplate& w)
-{
-    // A window with neither caption nor control box has no title bar at all.
-    const bool titleBar = w.borderStyle != BorderStyle::None && (w.controlBox || !w.caption.isEmpty());
-    // A window kept off the taskbar is a tool window. A fixed dialog stays a plain window: X11
-    // desktops leave parentless dialogs (transient for the program) off their taskbars.
-    Qt::WindowFlags flags = w.showInTaskbar ? Qt::Window : Qt::Tool;
-    if (w.borderStyle == BorderStyle::SizableToolWindow)
-        flags = Qt::Tool;
-    // Wayland knows no border without a title bar: a compositor that decorates windows would add
-    // one to a window that is not frameless.
-    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    if (w.borderStyle == BorderStyle::None || (!titleBar && wayland))
-        return flags | Qt::FramelessWindowHint;
-    flags |= Qt::CustomizeWindowHint;
-    if (!titleBar)
-        return flags;
-    flags |= Qt::WindowTitleHint;
-    if (w.controlBox) {
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (w.minButton && w.borderStyle != BorderStyle::SizableToolWindow)
-            flags |= Qt::WindowMinimizeButtonHint;
-        if (w.maxButton && w.borderStyle != BorderStyle::SizableToolWindow)
-            flags |= Qt::WindowMaximizeButtonHint;
-    }
-    return flags;
-}
-
-// X11 window managers keep a utility window that is transient for no window on screen above every
-// other window of its window group: mutter and xfwm4 do so with the tool windows that Qt makes
-// (utility windows transient for Qt's unmapped group leader), openbox with utility windows that
-// name no transient parent at all. The title window would cover the About dialog and every page
-// that opens over it. A tool window therefore forms a window group of its own (the window group of
-// ICCCM's WM_HINTS, which Qt offers no call for); its type, its state and its transient hint, and
-// so its look and its missing taskbar button, stay as Qt made them.
-void formOwnWindowGroup([[maybe_unused]] QWidget& window)
-{
-#if QT_CONFIG(xcb)
-    // Only the xcb platform: the offscreen one answers for X11 too, with no connection.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !connection)
-        return;
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    // Nine 32-bit fields, the flags first and the window group last (ICCCM 4.1.2.4).
-    std::array<quint32, 9> hints{};
-    constexpr quint32 windowGroupHint = 1U << 6;
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, hints.size());
-    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
-        const int length = std::min<int>(xcb_get_property_value_length(reply), sizeof hints);
-        if (length > 0)
-            std::memcpy(hints.data(), xcb_get_property_value(reply), static_cast<std::size_t>(length));
-        std::free(reply);
-    }
-    if ((hints[0] & windowGroupHint) && hints[8] == id)
-        return;
-    hints[0] |= windowGroupHint;
-    hints[8] = id;
-    // Requests keep their order on the connection, so the window manager sees the group before
-    // the window is mapped.
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
-                        hints.size(), hints.data());
-#endif
-}
-
-}  // namespace
 
 FormWindow::FormWindow(const FormTemplate& form, const PictureSource& pictures, const IconSource& icons,
                        EventSink sink)
     : form_(form), sink_(std::move(sink)),
+      moves_(*this, controls_, [](Control& source, Control& target, QPoint point) { drop(source, target, point); },
+             [this](const QString& words) { announce(words); }),
       spokenName_(form.window.spokenName.isEmpty() ? form.window.caption : form.window.spokenName)
 {
     describeWindowsToScreenReaders();
@@ -303,8 +225,8 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
             target = focused;
         break;
     case Qt::Key_Escape:
-        if (held_) {
-            putBack();  // and nothing else
+        if (moves_.held()) {
+            moves_.putBack();  // and nothing else
             return;
         }
         target = buttonWith(&Behaviour::isCancel);
@@ -314,7 +236,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Up:
     case Qt::Key_Down:
         if (focused && (focused->canBeHeld() || focused->takesDrops()))
-            moveFocusAmongPictures(*focused, event->key());
+            moves_.moveFocus(*focused, event->key());
         return;
     default: QWidget::keyPressEvent(event); return;
     }
@@ -325,14 +247,14 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
 void FormWindow::mousePressEvent(QMouseEvent* event)
 {
     // A click on the ground, a label or a picture that does nothing puts back what is held.
-    if (event->button() == Qt::LeftButton && held_)
-        putBack();
+    if (event->button() == Qt::LeftButton && moves_.held())
+        moves_.putBack();
     QWidget::mousePressEvent(event);
 }
 
 void FormWindow::hideEvent(QHideEvent* event)
 {
-    endHold();
+    moves_.endHold();
     announcer_->forget();
     keyboardAsked_ = false;
     QWidget::hideEvent(event);
@@ -348,7 +270,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 
 void FormWindow::controlClicked(Control& control)
 {
-    endHold();
+    moves_.endHold();
     sink_(control.name(), QStringLiteral("Click"), {});
 }
 
@@ -358,51 +280,8 @@ void FormWindow::controlActivated(Control& control)
         button->click();
     else if (control.isClickable())
         controlClicked(control);
-    else if (held_ && control.takesDrops())
-        putDown(control, control.widget().rect().center());
-    else if (held_ == &control)
-        putBack();  // a picture that takes no drops, put back where it is
-    else if (control.canBeHeld())
-        pickUp(control);
-}
-
-void FormWindow::dragStarted(Control& source, QPoint pointer)
-{
-    dragSource_ = &source;
-    dragOffset_ = pointer;
-    if (!dragOutline_) {
-        dragOutline_ = new QRubberBand(QRubberBand::Rectangle, this);
-        dragOutline_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    QWidget& widget = source.widget();
-    dragOutline_->setGeometry(QRect(widget.mapTo(this, QPoint(0, 0)), widget.size()));
-    dragOutline_->show();
-    dragOutline_->raise();
-}
-
-void FormWindow::dragMoved(Control& source, QPoint pointer)
-{
-    if (dragSource_ == &source && dragOutline_)
-        dragOutline_->move(source.widget().mapTo(this, pointer - dragOffset_));
-}
-
-void FormWindow::dragEnded(Control& source, QPoint pointer)
-{
-    const bool dragging = dragSource_ == &source;
-    dragSource_ = nullptr;
-    if (dragOutline_)
-        dragOutline_->hide();
-    if (!dragging)
-        return;
-    const DropSpot spot = dropSpotAt(source.widget().mapTo(this, pointer));
-    if (spot.target == &source) {
-        clickedInPlace(source, spot.point);
-        return;
-    }
-    endHold();  // any drag that goes somewhere else ends a hold
-    if (!spot.target)
-        return;  // over the bare form or outside the program: no handler to run
-    drop(source, *spot.target, spot.point);
+    else
+        moves_.activated(control);
 }
 
 void FormWindow::drop(Control& source, Control& target, QPoint point)
@@ -423,125 +302,6 @@ void FormWindow::drop(Control& source, Control& target, QPoint point)
         else
             targetWindow->announce(picture->row().description + QStringLiteral(": still ") + picture->shows());
     }
-}
-
-// Pressed and let go on the same control. With a control held, one that takes drops takes it;
-// otherwise this is the drop on itself that a drag let go where it started always was, and then
-// a control that takes no drops is picked up, or put back when it is the one held.
-void FormWindow::clickedInPlace(Control& control, QPoint point)
-{
-    if (held_ && control.takesDrops()) {
-        putDown(control, point);
-        return;
-    }
-    drop(control, control, point);
-    if (control.takesDrops())
-        return;
-    if (held_ == &control)
-        putBack();
-    else
-        pickUp(control);
-}
-
-void FormWindow::pickUp(Control& control)
-{
-    endHold();
-    held_ = &control;
-    if (auto* holder = dynamic_cast<PictureHolder*>(&control))
-        holder->setHeld(true);
-    announce(control.row().description + QStringLiteral(" picked up"));
-}
-
-// Exactly a drop of the held control on the target, by the same way as a drag.
-void FormWindow::putDown(Control& target, QPoint point)
-{
-    Control& source = *held_;
-    endHold();
-    drop(source, target, point);
-}
-
-void FormWindow::putBack()
-{
-    if (Control* was = held_) {
-        endHold();
-        announce(was->row().description + QStringLiteral(" put back"));
-    }
-}
-
-// Quietly: what ends a hold by doing something else is heard by what it does.
-void FormWindow::endHold()
-{
-    if (Control* was = std::exchange(held_, nullptr))
-        if (auto* holder = dynamic_cast<PictureHolder*>(was))
-            holder->setHeld(false);
-}
-
-// The arrow keys move among the pictures that can be picked up or take drops: left and right
-// along a row, up and down to the nearest of the next row that way. Places are those the
-// template lays the controls out at, so the way from one to another stays the same when a box
-// takes the size of a new picture.
-void FormWindow::moveFocusAmongPictures(Control& from, int arrowKey)
-{
-    auto laidOut = [this](Control& control) {
-        const TwipSize size = control.row().size;
-        return QRect(control.widget().mapTo(this, QPoint(0, 0)), QSize(toPixels(size.width), toPixels(size.height)));
-    };
-    auto sameRow = [](const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); };
-    const QRect here = laidOut(from);
-    std::vector<std::pair<Control*, QRect>> others;
-    for (Control* candidate : controls_)
-        if (candidate != &from && (candidate->canBeHeld() || candidate->takesDrops()) &&
-            candidate->widget().isVisibleTo(this) && (candidate->widget().focusPolicy() & Qt::TabFocus))
-            others.emplace_back(candidate, laidOut(*candidate));
-
-    const bool along = arrowKey == Qt::Key_Left || arrowKey == Qt::Key_Right;
-    QRect row = here;
-    if (!along) {
-        // The next row that way is the row of the control whose edge lies nearest.
-        std::optional<int> nearestGap;
-        for (const auto& [candidate, place] : others) {
-            const int gap = arrowKey == Qt::Key_Up ? here.top() - place.bottom() : place.top() - here.bottom();
-            if (gap > 0 && (!nearestGap || gap < *nearestGap)) {
-                nearestGap = gap;
-                row = place;
-            }
-        }
-        if (!nearestGap)
-            return;
-    }
-    Control* nearest = nullptr;
-    int nearestDistance = INT_MAX;
-    for (const auto& [candidate, place] : others) {
-        const int dx = place.center().x() - here.center().x();
-        const bool wayOn = !along || (arrowKey == Qt::Key_Left ? dx < 0 : dx > 0);
-        if (sameRow(place, row) && wayOn && std::abs(dx) < nearestDistance) {
-            nearest = candidate;
-            nearestDistance = std::abs(dx);
-        }
-    }
-    if (nearest)
-        nearest->widget().setFocus(Qt::TabFocusReason);
-}
-
-// The control under the pointer, from where the pointer is in this window. Screen coordinates
-// would not do: a Wayland compositor tells a program nothing of where its windows are, and through
-// XWayland Qt's idea of a window's place can differ from the compositor's. Only a release outside
-// this window has to ask the screen which of the program's windows is there.
-FormWindow::DropSpot FormWindow::dropSpotAt(QPoint pointer) const
-{
-    const QWidget* window = this;
-    QPoint inWindow = pointer;
-    if (!rect().contains(pointer)) {
-        const QPoint global = mapToGlobal(pointer);
-        window = QApplication::topLevelAt(global);
-        if (!window)
-            return {};
-        inWindow = window->mapFromGlobal(global);
-    }
-    for (QWidget* widget = window->childAt(inWindow); widget && widget != window; widget = widget->parentWidget())
-        if (auto* control = dynamic_cast<Control*>(widget))
-            return {control, widget->mapFrom(window, inWindow)};
-    return {};
 }
 
 }  // namespace vz

@@ -7,6 +7,7 @@
 
 #include "ui/Announcer.h"
 #include "ui/Controls.h"
+#include "ui/HoldAndDrag.h"
 #include "ui/FormTemplate.h"
 
 #include <QPointer>
@@ -16,8 +17,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-class QRubberBand;
 
 namespace vz {
 
@@ -56,9 +55,9 @@ public:
     void setSpokenName(const QString& name) { spokenName_ = name; }
     // Where the window tells a screen reader what just happened.
     Announcer& announcer() const { return *announcer_; }
-    bool dragInProgress() const { return dragSource_ != nullptr; }
+    bool dragInProgress() const { return moves_.dragInProgress(); }
     // The control that is picked up, waiting to be put down; null when none is.
-    Control* held() const { return held_; }
+    Control* held() const { return moves_.held(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -70,30 +69,20 @@ protected:
 private:
     void controlClicked(Control& control) override;
     void controlActivated(Control& control) override;
-    void dragStarted(Control& source, QPoint pointer) override;
-    void dragMoved(Control& source, QPoint pointer) override;
-    void dragEnded(Control& source, QPoint pointer) override;
+    void dragStarted(Control& source, QPoint pointer) override { moves_.dragStarted(source, pointer); }
+    void dragMoved(Control& source, QPoint pointer) override { moves_.dragMoved(source, pointer); }
+    void dragEnded(Control& source, QPoint pointer) override { moves_.dragEnded(source, pointer); }
     bool awaitsKeyboard() const override { return keyboardAsked_; }
     void announce(const QString& words) override { announcer_->announce(words); }
 
-    // Points of a drop are in the target's own coordinates.
-    void drop(Control& source, Control& target, QPoint point);
-    void clickedInPlace(Control& control, QPoint point);
-    void pickUp(Control& control);
-    void putDown(Control& target, QPoint point);
-    void putBack();
-    void endHold();
-    void moveFocusAmongPictures(Control& from, int arrowKey);
+    // Raises the drop in the target's own window, whichever window the drag started in; points
+    // are in the target's own coordinates.
+    static void drop(Control& source, Control& target, QPoint point);
 
     void applyWindowProperties();
     Control* createControl(const ControlTemplate& row, const PictureSource& pictures);
     void stackControls();
     void chainFocus();
-    struct DropSpot {
-        Control* target = nullptr;
-        QPoint point;  // in the target's coordinates
-    };
-    DropSpot dropSpotAt(QPoint pointer) const;
     ButtonControl* buttonWith(bool Behaviour::*flag) const;  // the Default or the Cancel button
 
     const FormTemplate& form_;
@@ -104,10 +93,7 @@ private:
     bool keyboardAsked_ = false;  // by the last show, until the window system answers
     std::optional<QPoint> placeOnScreen_;  // a normal window's client area, where it last stood on screen
 
-    Control* dragSource_ = nullptr;
-    QPoint dragOffset_;  // where the press was in the dragged control
-    QRubberBand* dragOutline_ = nullptr;
-    Control* held_ = nullptr;
+    HoldAndDrag moves_;
 
     QString spokenName_;
     Announcer* announcer_ = nullptr;

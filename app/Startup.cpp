@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/CommandLine.h"
 #include "app/QtServices.h"
 #include "app/StartupTweaks.h"
 #include "forms/FormRegistry.h"
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace vz {
 
@@ -29,13 +31,17 @@ void setUpApplication()
 
 int runProgram(int argc, char** argv)
 {
-    if (!displayNamed()) {
+    if (const std::optional<int> answered = answerBeforeQt(argc, argv))
+        return *answered;
+    if (!displayNamed() && !platformOptionGiven(argc, argv)) {
         std::fprintf(stderr, "vozarovoza: no display to show windows on (DISPLAY is not set)\n");
         return EXIT_FAILURE;
     }
     FontConfigWarmUp fontConfig;
     prepareForQt();
     const std::unique_ptr<QApplication> app = startQt(argc, argv);
+    if (const std::optional<int> refused = refuseWhatQtLeft(argc, argv))
+        return *refused;
     setUpApplication();
     int status = 0;
     {

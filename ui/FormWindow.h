@@ -1,14 +1,14 @@
 #pragma once
 
 // A top-level window built from a FormTemplate. It knows no form by name: it realises the window
-// properties and the controls, keeps the keyboard rules of a form, runs the automatic drag and
-// its single-pointer and keyboard counterpart (pick up, put down), and reports events (control,
-// event name, arguments) to whoever built it.
+// properties and the controls, keeps the keyboard rules of a form, lets its pictures be moved about
+// (HoldAndDrag), tells a screen reader what happens, and reports events (control, event name,
+// arguments) to whoever built it.
 
 #include "ui/Announcer.h"
 #include "ui/Controls.h"
-#include "ui/HoldAndDrag.h"
 #include "ui/FormTemplate.h"
+#include "ui/HoldAndDrag.h"
 
 #include <QPointer>
 #include <QWidget>

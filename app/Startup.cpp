@@ -40,8 +40,10 @@ int runProgram(int argc, char** argv)
     FontConfigWarmUp fontConfig;
     prepareForQt();
     const std::unique_ptr<QApplication> app = startQt(argc, argv);
-    if (const std::optional<int> refused = refuseWhatQtLeft(argc, argv))
+    if (const std::optional<int> refused = refuseWhatQtLeft(argc, argv)) {
+        fontConfig.wait();  // Qt's font database frees fontconfig's configuration when the application goes
         return *refused;
+    }
     setUpApplication();
     int status = 0;
     {

@@ -3,6 +3,8 @@
 
 #include "support/ProgramFixture.h"
 #include "ui/DroppedPicture.h"
+#include "ui/OfferedPicture.h"
+#include "ui/PictureBoxControl.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -12,6 +14,7 @@
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <QtEndian>
 
@@ -57,6 +60,42 @@ QByteArray pngClaimingHugeText()
     return bytes + length + "tEXtkey";
 }
 
+quint32 crc32(QByteArrayView bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= static_cast<quint8>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// The PNG with its header's height changed, the header's checksum made right again.
+QByteArray pngClaimingRows(QByteArray png, quint32 rows)
+{
+    qToBigEndian(rows, png.data() + 20);
+    qToBigEndian(crc32(QByteArrayView(png).sliced(12, 17)), png.data() + 29);
+    return png;
+}
+
+// The PNG with its first image data chunk's checksum wrong.
+QByteArray withBadDataChecksum(QByteArray png)
+{
+    const qsizetype data = png.indexOf("IDAT");
+    const quint32 length = qFromBigEndian<quint32>(png.constData() + data - 4);
+    png[data + 4 + length] = static_cast<char>(png[data + 4 + length] ^ 0x55);
+    return png;
+}
+
+// An uncompressed 2 x 2 TGA whose colour map fields make its first six bytes an icon folder's:
+// reserved 0, type 2 (cursor), one entry.
+QByteArray tgaLikeAnIcon()
+{
+    QByteArray tga("\x00\x00\x02\x00\x01\x00\x00\x00\x00\x00\x00\x00\x02\x00\x02\x00\x18\x00", 18);
+    return tga + QByteArray(2 * 2 * 3, '\x7f');
+}
+
 // A GIF of one 2 x 2 frame on a logical screen of `width` x `height`.
 QByteArray gifOnScreen(quint16 width, quint16 height)
 {
@@ -75,8 +114,7 @@ using MakeData = std::function<std::unique_ptr<QMimeData>(const QTemporaryDir& f
 struct DataCase {
     const char* what;
     MakeData make;
-    bool hoverTakes;                // what the drag is told while it hovers over a box
-    std::optional<QSize> picture;   // what the drop makes; none: refused
+    std::optional<QSize> picture;  // what the hover promises and the drop makes; none: refused
     std::function<void(const QTemporaryDir& files)> betweenHoverAndDrop = {};
 };
 
@@ -108,69 +146,69 @@ std::unique_ptr<QMimeData> withFile(const QTemporaryDir& files, const QString& n
 }
 
 const std::vector<DataCase> dataCases{
-    {"PNG bytes", [](const QTemporaryDir&) { return withFormat("image/png", pngBytes({30, 20})); }, true,
+    {"PNG bytes", [](const QTemporaryDir&) { return withFormat("image/png", pngBytes({30, 20})); },
      QSize(30, 20)},
     {"a local PNG file", [](const QTemporaryDir& files) { return withFile(files, "a.png", pngBytes({24, 50})); },
-     true, QSize(24, 50)},
+     QSize(24, 50)},
     {"a local WebP file named .jpg",
-     [](const QTemporaryDir& files) { return withFile(files, "a.jpg", encoded({7, 9}, "WEBP")); }, true,
+     [](const QTemporaryDir& files) { return withFile(files, "a.jpg", encoded({7, 9}, "WEBP")); },
      QSize(7, 9)},
     {"a local TIFF file", [](const QTemporaryDir& files) { return withFile(files, "t.tif", encoded({5, 4}, "TIFF")); },
-     true, QSize(5, 4)},
+     QSize(5, 4)},
     {"a file URL naming this host",
      [](const QTemporaryDir& files) {
          QUrl url = writeFile(files, "here.png", pngBytes({5, 6}));
          url.setHost("localhost");
          return withUrls({url});
      },
-     true, QSize(5, 6)},
+     QSize(5, 6)},
     {"a picture object", [](const QTemporaryDir&) {
          auto data = std::make_unique<QMimeData>();
          data->setImageData(QImage(40, 12, QImage::Format_RGB32));
          return data;
-     }, true, QSize(40, 12)},
+     }, QSize(40, 12)},
     {"files: a text file, a folder, then a picture",
      [](const QTemporaryDir& files) {
          QDir(files.path()).mkdir("folder.png");
          return withUrls({writeFile(files, "notes.txt", "some words"), QUrl::fromLocalFile(files.filePath("folder.png")),
                           writeFile(files, "b.bmp", encoded({11, 3}, "BMP"))});
      },
-     true, QSize(11, 3)},
+     QSize(11, 3)},
     {"PNG bytes that are no picture, and a picture file",
      [](const QTemporaryDir& files) {
          auto data = withFile(files, "c.jpeg", encoded({4, 4}, "JPEG"));
          data->setData("image/png", "no picture in here");
          return data;
      },
-     true, QSize(4, 4)},
-    {"garbage as PNG", [](const QTemporaryDir&) { return withFormat("image/png", "no picture in here"); }, false,
+     QSize(4, 4)},
+    {"garbage as PNG", [](const QTemporaryDir&) { return withFormat("image/png", "no picture in here"); },
      std::nullopt},
     {"truncated PNG", [](const QTemporaryDir&) { return withFormat("image/png", pngBytes({64, 64}).left(60)); },
-     false, std::nullopt},
-    {"PNG too large", [](const QTemporaryDir&) { return withFormat("image/png", pngBytes({5000, 10})); }, false,
+     std::nullopt},
+    {"PNG too large", [](const QTemporaryDir&) { return withFormat("image/png", pngBytes({5000, 10})); },
      std::nullopt},
     {"a 5000 x 5000 PNG file",
-     [](const QTemporaryDir& files) { return withFile(files, "huge.png", pngBytes({5000, 5000})); }, false,
+     [](const QTemporaryDir& files) { return withFile(files, "huge.png", pngBytes({5000, 5000})); },
      std::nullopt},
     {"a GIF of 2 x 2 on a screen of 3 x 4", [](const QTemporaryDir&) { return withFormat("image/gif", gifOnScreen(3, 4)); },
-     true, QSize(3, 4)},
+     QSize(3, 4)},
     {"a GIF of 2 x 2 on a screen 30000 high",
-     [](const QTemporaryDir&) { return withFormat("image/gif", gifOnScreen(2, 30000)); }, false, std::nullopt},
+     [](const QTemporaryDir&) { return withFormat("image/gif", gifOnScreen(2, 30000)); }, std::nullopt},
     {"PNG bytes claiming a 2 GiB text chunk",
-     [](const QTemporaryDir&) { return withFormat("image/png", pngClaimingHugeText()); }, false, std::nullopt},
+     [](const QTemporaryDir&) { return withFormat("image/png", pngClaimingHugeText()); }, std::nullopt},
     {"JPEG bytes offered as PNG", [](const QTemporaryDir&) { return withFormat("image/png", encoded({8, 8}, "JPEG")); },
-     false, std::nullopt},
-    {"random bytes as JPEG", [](const QTemporaryDir&) { return withFormat("image/jpeg", randomBytes(2048)); }, false,
+     std::nullopt},
+    {"random bytes as JPEG", [](const QTemporaryDir&) { return withFormat("image/jpeg", randomBytes(2048)); },
      std::nullopt},
     {"image bytes as an image object",
-     [](const QTemporaryDir&) { return withFormat("application/x-qt-image", pngBytes({3, 3})); }, false,
+     [](const QTemporaryDir&) { return withFormat("application/x-qt-image", pngBytes({3, 3})); },
      std::nullopt},
     {"a local file that is no picture",
-     [](const QTemporaryDir& files) { return withFile(files, "notes.png", "just some words"); }, false, std::nullopt},
+     [](const QTemporaryDir& files) { return withFile(files, "notes.png", "just some words"); }, std::nullopt},
     {"a plain text file", [](const QTemporaryDir& files) { return withFile(files, "notes.txt", "just some words"); },
-     false, std::nullopt},
+     std::nullopt},
     {"a PPM file, which Qt reads but the boxes do not take",
-     [](const QTemporaryDir& files) { return withFile(files, "p.ppm", encoded({6, 6}, "PPM")); }, false,
+     [](const QTemporaryDir& files) { return withFile(files, "p.ppm", encoded({6, 6}, "PPM")); },
      std::nullopt},
     {"files: a named pipe, a missing file and a folder",
      [](const QTemporaryDir& files) {
@@ -180,8 +218,8 @@ const std::vector<DataCase> dataCases{
                           QUrl::fromLocalFile(files.filePath("missing.png")),
                           QUrl::fromLocalFile(files.filePath("folder.png"))});
      },
-     false, std::nullopt},
-    {"a remote picture", [](const QTemporaryDir&) { return withUrls({QUrl("http://example.com/a.png")}); }, false,
+     std::nullopt},
+    {"a remote picture", [](const QTemporaryDir&) { return withUrls({QUrl("http://example.com/a.png")}); },
      std::nullopt},
     {"a file URL naming another host",
      [](const QTemporaryDir& files) {
@@ -189,37 +227,57 @@ const std::vector<DataCase> dataCases{
          url.setHost("elsewhere.example.com");
          return withUrls({url});
      },
-     false, std::nullopt},
+     std::nullopt},
     {"plain text", [](const QTemporaryDir&) {
          auto data = std::make_unique<QMimeData>();
          data->setText("a picture");
          return data;
-     }, false, std::nullopt},
+     }, std::nullopt},
+    {"a PNG whose header claims more rows than its data holds",
+     [](const QTemporaryDir&) { return withFormat("image/png", pngClaimingRows(pngBytes({16, 16}), 64)); },
+     std::nullopt},
+    {"a PNG with a bad data checksum",
+     [](const QTemporaryDir& files) { return withFile(files, "crc.png", withBadDataChecksum(pngBytes({16, 16}))); },
+     std::nullopt},
+    {"an uncompressed TGA file that reads as an icon's header",
+     [](const QTemporaryDir& files) { return withFile(files, "t.tga", tgaLikeAnIcon()); }, std::nullopt},
+    // The drop takes what the hover read and promised.
     {"a picture file that vanishes between hover and drop",
-     [](const QTemporaryDir& files) { return withFile(files, "gone.png", pngBytes({9, 9})); }, true, std::nullopt,
+     [](const QTemporaryDir& files) { return withFile(files, "gone.png", pngBytes({9, 9})); }, QSize(9, 9),
      [](const QTemporaryDir& files) { QFile::remove(files.filePath("gone.png")); }},
     {"a picture file replaced by a pipe between hover and drop",
-     [](const QTemporaryDir& files) { return withFile(files, "swapped.png", pngBytes({9, 9})); }, true, std::nullopt,
+     [](const QTemporaryDir& files) { return withFile(files, "swapped.png", pngBytes({9, 9})); }, QSize(9, 9),
      [](const QTemporaryDir& files) {
          QFile::remove(files.filePath("swapped.png"));
          mkfifo(qPrintable(files.filePath("swapped.png")), 0600);
      }},
 };
 
-TEST(PictureFromDrop, TheHoverAndTheDropAgreeOnWhatBecomesAPicture)
+// What the data offers, read to the end as a box reads it, with nothing to fit.
+struct Read {
+    OfferedPicture::Answer answer;
+    Picture picture;
+};
+
+Read readOffer(const QMimeData& data, QSize fit = {})
+{
+    OfferedPicture offer(data, fit);
+    offer.waitForAnswer();
+    return {offer.answer(), offer.picture()};
+}
+
+TEST(OfferedPictures, TheAnswerAndThePictureAreOne)
 {
     for (const DataCase& data : dataCases) {
         SCOPED_TRACE(data.what);
         QTemporaryDir files;
         ASSERT_TRUE(files.isValid());
         const std::unique_ptr<QMimeData> mime = data.make(files);
-        EXPECT_EQ(canBecomePicture(*mime), data.hoverTakes);
-        if (data.betweenHoverAndDrop)
-            data.betweenHoverAndDrop(files);
-        const Picture picture = pictureFromDrop(*mime);
-        EXPECT_EQ(picture != nullptr, data.picture.has_value());
-        if (picture && data.picture) {
-            EXPECT_EQ(picture->size(), *data.picture);
+        const Read read = readOffer(*mime);
+        EXPECT_EQ(read.answer, data.picture ? OfferedPicture::Answer::Good : OfferedPicture::Answer::Bad);
+        EXPECT_EQ(read.picture != nullptr, data.picture.has_value());
+        if (read.picture && data.picture) {
+            EXPECT_EQ(read.picture->size(), *data.picture);
         }
     }
 }
@@ -239,19 +297,15 @@ TEST(PictureFromDrop, EveryPictureOfTheCatalogueIsTakenAsAFileAndAsItsBytes)
         const QByteArray bytes = file.readAll();
         const QSize size = QImage::fromData(bytes).size();
 
-        const std::unique_ptr<QMimeData> asFile = withFile(files, name, bytes);
-        EXPECT_TRUE(canBecomePicture(*asFile));
-        const Picture fromFile = pictureFromDrop(*asFile);
+        const Picture fromFile = readOffer(*withFile(files, name, bytes)).picture;
         ASSERT_NE(fromFile, nullptr);
         EXPECT_EQ(fromFile->size(), size);
 
         const QString suffix = QFileInfo(name).suffix();
         if (suffix == "ico")
             continue;
-        const std::unique_ptr<QMimeData> asBytes =
-            withFormat(suffix == "jpg" ? QString("image/jpeg") : "image/" + suffix, bytes);
-        EXPECT_TRUE(canBecomePicture(*asBytes));
-        const Picture fromBytes = pictureFromDrop(*asBytes);
+        const Picture fromBytes =
+            readOffer(*withFormat(suffix == "jpg" ? QString("image/jpeg") : "image/" + suffix, bytes)).picture;
         ASSERT_NE(fromBytes, nullptr);
         EXPECT_EQ(fromBytes->size(), size);
     }
@@ -273,18 +327,20 @@ protected:
         bool drop = false;
     };
 
-    // As the platform delivers a drag from another program: it enters the box, moves over it and
-    // is released. Only a box that took the drag while it hovered is given the drop; the drop is
-    // sent anyway, to show that refused data changes nothing even then.
+    // As the platform delivers a drag from another program: it enters the box, moves over it
+    // once the box has read the data, and is released. Only a box that took the drag while it
+    // hovered is given the drop; the drop is sent anyway, to show that refused data changes
+    // nothing even then.
     Answers dragFromOutside(const QString& box, const QMimeData& data,
                             const std::function<void()>& betweenHoverAndDrop = {})
     {
-        QWidget& target = widget(FormId::love1, box);
+        auto& target = static_cast<PictureBoxControl&>(widget(FormId::love1, box));
         const QPoint at = target.rect().center();
         Answers answers;
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&target, &enter);
         answers.enter = enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !target.readingOffer(); }, 10000));
         QDragMoveEvent move(at + QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&target, &move);
         answers.move = move.isAccepted() && move.dropAction() == Qt::CopyAction;
@@ -327,8 +383,8 @@ TEST_F(ExternalDrops, TheDragIsToldWhatTheDropWillDoAndBadDataChangesNothing)
                 data.betweenHoverAndDrop(files);
         });
 
-        EXPECT_EQ(answers.enter, data.hoverTakes);
-        EXPECT_EQ(answers.move, data.hoverTakes);
+        EXPECT_FALSE(answers.enter) << "promised before the data was read";
+        EXPECT_EQ(answers.move, data.picture.has_value());
         EXPECT_EQ(answers.drop, data.picture.has_value());
         EXPECT_TRUE(services.trace.isEmpty());
         if (data.picture) {
@@ -349,10 +405,10 @@ TEST_F(ExternalDrops, EachVisitIsJudgedAfresh)
     // The same file refused while it is no picture, then taken once it has become one.
     const QUrl url = writeFile(files, "later.png", "not yet");
     const std::unique_ptr<QMimeData> data = withUrls({url});
-    EXPECT_FALSE(dragFromOutside("box2", *data).enter);
+    EXPECT_FALSE(dragFromOutside("box2", *data).move);
     writeFile(files, "later.png", pngBytes({12, 13}));
     const Answers answers = dragFromOutside("box2", *data);
-    EXPECT_TRUE(answers.enter);
+    EXPECT_TRUE(answers.move);
     EXPECT_TRUE(answers.drop);
     EXPECT_EQ(pictureIn("box2")->size(), QSize(12, 13));
 }
@@ -369,6 +425,96 @@ TEST_F(ExternalDrops, ADroppedInPictureCoversARightBoxAndNeverCountsAsASource)
     EXPECT_TRUE(samePicture(pictureIn("box1"), foreign));
     EXPECT_TRUE(samePicture(pictureIn("box2"), foreign));
     EXPECT_EQ(check(), (QStringList{"sound bubbles.wav", "message Sorry! I think you can do better than that!"}));
+}
+
+// Offered data that counts how often each of its types is asked for.
+class CountingData : public QMimeData {
+public:
+    mutable QMap<QString, int> asked;
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType wanted) const override
+    {
+        ++asked[type];
+        return QMimeData::retrieveData(type, wanted);
+    }
+};
+
+TEST_F(ExternalDrops, AReadableFileIsReadBeforeAnyBytesAreAskedForAndTheBytesOnlyOnce)
+{
+    struct Case {
+        const char* what;
+        bool fileThere;
+        QSize shown;
+        int bytesAsked;
+    };
+    for (const Case& offer : {Case{"a picture file and its bytes", true, {24, 50}, 0},
+                              Case{"a missing file and the bytes", false, {30, 20}, 1}}) {
+        SCOPED_TRACE(offer.what);
+        CountingData data;
+        const QUrl file = writeFile(files, "offered.png", pngBytes({24, 50}));
+        if (!offer.fileThere)
+            QFile::remove(file.toLocalFile());
+        data.setUrls({file});
+        data.setData("image/png", pngBytes({30, 20}));
+        const Answers answers = dragFromOutside("box4", data, [&] {
+            QDragMoveEvent again(QPoint(3, 3), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&widget(FormId::love1, "box4"), &again);
+        });
+        EXPECT_TRUE(answers.drop);
+        EXPECT_EQ(pictureIn("box4")->size(), offer.shown);
+        EXPECT_EQ(data.asked.value("image/png"), offer.bytesAsked);
+    }
+}
+
+TEST_F(ExternalDrops, ADropLetGoBeforeTheAnswerWaitsForIt)
+{
+    const std::unique_ptr<QMimeData> data = withFile(files, "quick.png", pngBytes({21, 22}));
+    QWidget& box = widget(FormId::love1, "box5");
+    const QPoint at = box.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &enter);
+    QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    ASSERT_TRUE(pictureIn("box5"));
+    EXPECT_EQ(pictureIn("box5")->size(), QSize(21, 22));
+}
+
+// The symbols are at most 68 pixels wide (symbol 5) and 73 high (symbol 6).
+TEST_F(ExternalDrops, ALargePictureIsShownNoLargerThanTheSymbolsAndThePageStaysUsable)
+{
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<QMimeData>()> make;
+        QSize shown;
+    };
+    const std::vector<Case> cases{
+        {"a 4000 x 4000 PNG file", [&] { return withFile(files, "big.png", pngBytes({4000, 4000})); }, {68, 68}},
+        {"4000 x 1000 JPEG bytes", [] { return withFormat("image/jpeg", encoded({4000, 1000}, "JPEG")); }, {68, 17}},
+        {"a 300 x 900 picture object",
+         [] {
+             auto data = std::make_unique<QMimeData>();
+             data->setImageData(QImage(300, 900, QImage::Format_RGB32));
+             return data;
+         },
+         {24, 73}},
+        {"a picture smaller than the symbols", [] { return withFormat("image/png", pngBytes({30, 20})); }, {30, 20}},
+    };
+    QWidget& window = *widget(FormId::love1, "box3").window();
+    QWidget& next = widget(FormId::love1, "turn_page");
+    QWidget& symbol = widget(FormId::love1, "seq2");
+    for (const Case& offer : cases) {
+        SCOPED_TRACE(offer.what);
+        const QRect before = widget(FormId::love1, "box3").geometry();
+        EXPECT_TRUE(dragFromOutside("box3", *offer.make()).drop);
+        ASSERT_TRUE(pictureIn("box3"));
+        EXPECT_EQ(pictureIn("box3")->size(), offer.shown);
+        EXPECT_EQ(widget(FormId::love1, "box3").geometry(), QRect(before.topLeft(), offer.shown));
+        // What lies beyond the box is still there to be clicked.
+        EXPECT_EQ(window.childAt(next.geometry().center()), &next);
+        EXPECT_EQ(window.childAt(symbol.mapTo(&window, symbol.rect().center())), &symbol);
+    }
 }
 
 }  // namespace

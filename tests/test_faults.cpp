@@ -5,7 +5,7 @@
 #include "app/PlayableWav.h"
 #include "app/QtServices.h"
 #include "support/ProgramFixture.h"
-#include "ui/DroppedPicture.h"
+#include "ui/OfferedPicture.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -606,7 +606,9 @@ TEST(ForeignPictures, TheForgedHeadersReadAsHugePictures)
 
 TEST(ForeignPictures, TheLargestSideTakenIs4096)
 {
-    const Picture picture = pictureFromDrop(*asFormat("image/png", pngOf({4096, 3})));
+    OfferedPicture offer(*asFormat("image/png", pngOf({4096, 3})), {});
+    offer.waitForAnswer();
+    const Picture picture = offer.picture();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->size(), QSize(4096, 3));
 }
@@ -641,8 +643,10 @@ TEST_F(ForeignDrops, HugeBrokenOrEndlessDataIsRefusedAndNothingChanges)
     for (const ForeignData& data : refusedData) {
         SCOPED_TRACE(data.what);
         const std::unique_ptr<QMimeData> mime = data.make(files);
-        EXPECT_FALSE(canBecomePicture(*mime));
-        EXPECT_EQ(pictureFromDrop(*mime), nullptr);
+        OfferedPicture offer(*mime, {});
+        offer.waitForAnswer();
+        EXPECT_EQ(offer.answer(), OfferedPicture::Answer::Bad);
+        EXPECT_EQ(offer.picture(), nullptr);
 
         const Picture before = pictureOf(control(FormId::love1, "box2"));
         const QRect geometry = box.geometry();

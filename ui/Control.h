@@ -27,6 +27,9 @@ public:
     virtual bool awaitsKeyboard() const = 0;
     // Tells a screen reader what just happened, in words.
     virtual void announce(const QString& words) = 0;
+    // The size that a picture from another program is shown within: that of the largest picture
+    // that can be moved about the window and is not a box's; empty when there is none.
+    virtual QSize foreignPictureFit() const = 0;
 };
 
 class Control {

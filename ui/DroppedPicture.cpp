@@ -11,14 +11,10 @@
 #include <QtEndian>
 
 #include <memory>
-#include <utility>
+#include <mutex>
 
 namespace vz {
 namespace {
-
-// The raw image types taken from a drop, in order of preference, each decoded only as its type.
-constexpr std::pair<const char*, const char*> offeredImageTypes[] = {
-    {"image/png", "png"}, {"image/jpeg", "jpeg"}, {"image/bmp", "bmp"}, {"image/gif", "gif"}};
 
 // The formats taken from files, told by their content: each starts with a magic number, and its
 // reader is fuzzed by the people who make it. The rest of what Qt's plug-ins read (TGA, MNG, PPM,
@@ -37,12 +33,10 @@ bool withinCap(QSize size)
     return !size.isEmpty() && size.width() <= maxDroppedSide && size.height() <= maxDroppedSide;
 }
 
-enum class Reading { Header, Whole };
-
 // libpng allocates each chunk whole before it reads it, trusting its length: forty bytes that
 // claim a 2 GiB text chunk cost 2 GiB and seconds. So every chunk that libpng will read must fit
-// in the bytes that are there: those before the image data for the header, all for a decode.
-bool pngChunksFit(QIODevice& device, Reading reading)
+// in the bytes that are there, up to the end chunk.
+bool pngChunksFit(QIODevice& device)
 {
     const qint64 start = device.pos();
     const qint64 end = device.size();
@@ -57,7 +51,7 @@ bool pngChunksFit(QIODevice& device, Reading reading)
         at += 8;
         if (length > end - at)
             break;
-        if (type == "IEND" || (type == "IDAT" && reading == Reading::Header)) {
+        if (type == "IEND") {
             fits = true;
             break;
         }
@@ -78,80 +72,61 @@ bool gifScreenFits(QIODevice& device)
 }
 
 // Our own checks, before Qt's reader sees the bytes.
-bool bytesFit(QIODevice& device, const QByteArray& format, Reading reading)
+bool bytesFit(QIODevice& device, const QByteArray& format)
 {
     if (device.size() > maxDroppedBytes)
         return false;
     if (format == "png")
-        return pngChunksFit(device, reading);
+        return pngChunksFit(device);
     if (format == "gif")
         return gifScreenFits(device);
     return true;
 }
 
-bool headerFits(QIODevice& device, const QByteArray& format)
+QImage decodeBounded(QIODevice& device, const QByteArray& format, QSize fit)
 {
-    if (!bytesFit(device, format, Reading::Header))
-        return false;
-    QImageReader reader(&device, format);
-    reader.setAutoDetectImageFormat(false);
-    return withinCap(reader.size());
-}
-
-QImage decodeBounded(QIODevice& device, const QByteArray& format)
-{
-    if (!bytesFit(device, format, Reading::Whole))
+    if (!bytesFit(device, format))
         return {};
     QImageReader reader(&device, format);
     reader.setAutoDetectImageFormat(false);
-    if (!withinCap(reader.size()))
+    const QSize size = reader.size();
+    if (!withinCap(size))
         return {};
+    // A reader that can (JPEG) decodes straight at the smaller size; the others scale after.
+    const QSize shown = fittedSize(size, fit);
+    if (shown != size)
+        reader.setScaledSize(shown);
+    static std::once_flag limited;
     // The limit is Qt's, for the whole program; the catalogue's own pictures are far smaller.
-    QImageReader::setAllocationLimit(allocationLimitMiB);
+    std::call_once(limited, [] { QImageReader::setAllocationLimit(allocationLimitMiB); });
     const QImage image = reader.read();
-    return withinCap(image.size()) ? image : QImage();
+    return image.size() == shown ? image : QImage();
 }
 
-// A local file named by a URL; see openRegularFile.
-std::unique_ptr<QFile> openLocalFile(const QUrl& url)
+}  // namespace
+
+QSize fittedSize(QSize size, QSize fit)
 {
-    // A file URL that names another host names a file on another machine.
-    if (!url.isLocalFile() || !(url.host().isEmpty() || url.host() == QLatin1String("localhost")))
-        return {};
-    return openRegularFile(url.path());
+    if (fit.isEmpty() || (size.width() <= fit.width() && size.height() <= fit.height()))
+        return size;
+    return size.scaled(fit, Qt::KeepAspectRatio).expandedTo({1, 1});
 }
 
-// Hands each image the data offers, as a device and the one format to read it as, to `take`, in
-// order of preference, until `take` returns true; returns whether it did.
-template <typename Take>
-bool forEachOfferedImage(const QMimeData& data, Take take)
+QStringList offeredLocalFiles(const QMimeData& data)
 {
-    for (const auto& [type, format] : offeredImageTypes) {
-        if (!data.hasFormat(QLatin1String(type)))
-            continue;
-        QByteArray bytes = data.data(QLatin1String(type));
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        if (take(buffer, QByteArray(format)))
-            return true;
-    }
+    QStringList paths;
     if (!data.hasUrls())
-        return false;
-    for (const QUrl& url : data.urls()) {
-        const std::unique_ptr<QFile> file = openLocalFile(url);
-        if (!file)
-            continue;
-        const QByteArray format = QImageReader::imageFormat(file.get());
-        if (fileFormats.contains(format) && take(*file, format))
-            return true;
-    }
-    return false;
+        return paths;
+    for (const QUrl& url : data.urls())
+        // A file URL that names another host names a file on another machine.
+        if (url.isLocalFile() && (url.host().isEmpty() || url.host() == QLatin1String("localhost")))
+            paths << url.path();
+    return paths;
 }
 
-// A picture object put in the data by this program itself, already decoded. Data that Qt made
-// from another program's offer is a subclass of QMimeData whose imageData() decodes offered bytes
-// in full, so it is never asked.
-QImage imageObject(const QMimeData& data)
+// Data that Qt made from another program's offer is a subclass of QMimeData whose imageData()
+// decodes offered bytes in full, so it is never asked.
+QImage offeredPictureObject(const QMimeData& data)
 {
     if (data.metaObject() != &QMimeData::staticMetaObject || !data.hasImage())
         return {};
@@ -159,27 +134,36 @@ QImage imageObject(const QMimeData& data)
     return image.metaType() == QMetaType::fromType<QImage>() ? image.value<QImage>() : QImage();
 }
 
-}  // namespace
-
-bool canBecomePicture(const QMimeData& data)
+QImage pictureFromFiles(const QStringList& paths, QSize fit)
 {
-    return forEachOfferedImage(data, headerFits) || withinCap(imageObject(data).size());
+    for (const QString& path : paths) {
+        const std::unique_ptr<QFile> file = openRegularFile(path);
+        if (!file)
+            continue;
+        const QByteArray format = QImageReader::imageFormat(file.get());
+        if (!fileFormats.contains(format))
+            continue;
+        QImage image = decodeBounded(*file, format, fit);
+        if (!image.isNull())
+            return image;
+    }
+    return {};
 }
 
-Picture pictureFromDrop(const QMimeData& data)
+QImage pictureFromBytes(const QByteArray& bytes, const QByteArray& format, QSize fit)
 {
-    QImage image;
-    forEachOfferedImage(data, [&image](QIODevice& device, const QByteArray& format) {
-        image = decodeBounded(device, format);
-        return !image.isNull();
-    });
-    if (image.isNull()) {
-        image = imageObject(data);
-        if (!withinCap(image.size()))
-            return {};
-    }
-    // Handed over, the image converts in place where it can: a large picture is not held twice.
-    return std::make_shared<const QPixmap>(QPixmap::fromImage(std::move(image)));
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    return decodeBounded(buffer, format, fit);
+}
+
+QImage pictureFromObject(const QImage& image, QSize fit)
+{
+    if (!withinCap(image.size()))
+        return {};
+    const QSize shown = fittedSize(image.size(), fit);
+    return shown == image.size() ? image : image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace vz

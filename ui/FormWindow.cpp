@@ -188,6 +188,18 @@ QWidget* FormWindow::front()
     return shownLast_ && shownLast_->isVisible() ? shownLast_.data() : nullptr;
 }
 
+QSize FormWindow::foreignPictureFit() const
+{
+    // A picture from another program takes no more room than the pictures the page is played
+    // with, so a large one cannot cover the page.
+    QSize fit;
+    for (Control* candidate : controls_)
+        if (candidate->canBeHeld() && !candidate->takesDrops())
+            if (const Picture picture = pictureOf(*candidate))
+                fit = fit.expandedTo(picture->size());
+    return fit;
+}
+
 Control* FormWindow::control(const QString& name) const
 {
     for (Control* candidate : controls_)

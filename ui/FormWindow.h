@@ -74,6 +74,7 @@ private:
     void dragEnded(Control& source, QPoint pointer) override { moves_.dragEnded(source, pointer); }
     bool awaitsKeyboard() const override { return keyboardAsked_; }
     void announce(const QString& words) override { announcer_->announce(words); }
+    QSize foreignPictureFit() const override;
 
     // Raises the drop in the target's own window, whichever window the drag started in; points
     // are in the target's own coordinates.

@@ -1,11 +1,13 @@
 #include "ui/PictureBoxControl.h"
 
-#include "ui/DroppedPicture.h"
+#include "ui/OfferedPicture.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace vz {
 
@@ -16,6 +18,8 @@ PictureBoxControl::PictureBoxControl(const ControlTemplate& row, ControlHost& ho
     setFocusPolicy(Qt::TabFocus);
     setAcceptDrops(row.behaviour.acceptsDrops);
 }
+
+PictureBoxControl::~PictureBoxControl() = default;
 
 void PictureBoxControl::setPicture(Picture picture)
 {
@@ -72,32 +76,56 @@ void PictureBoxControl::mouseReleaseEvent(QMouseEvent* event)
 
 void PictureBoxControl::dragEnterEvent(QDragEnterEvent* event)
 {
-    // Decided once per visit from the headers, so the pointer promises only drops that can succeed.
-    takesHoveringData_ = event->mimeData() && canBecomePicture(*event->mimeData());
+    // Each visit reads the data afresh; until the answer is in, the pointer promises nothing.
+    offer_.reset(event->mimeData() ? new OfferedPicture(*event->mimeData(), host().foreignPictureFit()) : nullptr);
     answerHover(*event);
+}
+
+bool PictureBoxControl::readingOffer() const
+{
+    return offer_ && offer_->answer() == OfferedPicture::Answer::Reading;
 }
 
 void PictureBoxControl::dragMoveEvent(QDragMoveEvent* event) { answerHover(*event); }
 
+void PictureBoxControl::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    offer_.reset();
+    QLabel::dragLeaveEvent(event);
+}
+
 void PictureBoxControl::answerHover(QDragMoveEvent& event) const
 {
-    if (takesHoveringData_)
-        event.acceptProposedAction();
-    else
-        event.ignore();
+    switch (offer_ ? offer_->answer() : OfferedPicture::Answer::Bad) {
+    case OfferedPicture::Answer::Good: event.acceptProposedAction(); return;
+    case OfferedPicture::Answer::Reading:
+        // Still the drag's target, so that its moves and its drop come here, but promising nothing.
+        event.accept();
+        event.setDropAction(Qt::IgnoreAction);
+        return;
+    case OfferedPicture::Answer::Bad: event.ignore(); return;
+    }
 }
 
 void PictureBoxControl::dropEvent(QDropEvent* event)
 {
-    // Only the picture changes: no handler runs for a drop from another program. The data may have
-    // changed since it hovered (a file removed), so it is read afresh; a refusal changes nothing.
-    takesHoveringData_ = false;
-    Picture picture = event->mimeData() ? pictureFromDrop(*event->mimeData()) : nullptr;
-    if (!picture) {
+    // Only the picture changes: no handler runs for a drop from another program. The drop takes
+    // what the hover read, so it does what the pointer promised; one let go before the answer
+    // waits for it.
+    const std::unique_ptr<OfferedPicture> offer = std::move(offer_);
+    if (offer && offer->answer() == OfferedPicture::Answer::Reading) {
+        const QPointer<PictureBoxControl> stillThere(this);
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        offer->waitForAnswer();
+        QApplication::restoreOverrideCursor();
+        if (!stillThere)
+            return;
+    }
+    if (!offer || !offer->picture()) {
         event->ignore();
         return;
     }
-    setPicture(std::move(picture));
+    setPicture(offer->picture());
     event->acceptProposedAction();
     host().announce(spokenName());
 }

@@ -1,6 +1,7 @@
 #include "FuzzInputs.h"
 
 #include "ui/DroppedPicture.h"
+#include "ui/OfferedPicture.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,9 @@ constexpr int pictureObjectBit = 0x40;
 
 // Picture objects are already decoded: only their size matters, so a few sizes at the edges do.
 const QSize objectSizes[] = {{}, {0, 3}, {1, 1}, {4096, 1}, {1, 4096}, {4097, 1}, {1, 4097}};
+
+// What a picture is shown within: none, a symbol's size, a sliver each way.
+const QSize fits[] = {{}, {68, 73}, {1, 1}, {4096, 1}, {1, 4096}, {3, 300}};
 
 enum UrlBit { pipeUrl = 1, folderUrl = 2, missingUrl = 4, remoteUrl = 8, otherHostUrl = 16, scratchUrl = 32 };
 constexpr int vanishBit = 64;
@@ -83,16 +87,28 @@ QString checkDrop(const QByteArray& input, const QString& scratchPath)
     if (!list.isEmpty())
         data.setUrls(list);
 
-    const bool hoverTakes = canBecomePicture(data);
-    const bool fileStays = (urls & scratchUrl) && !(urls & vanishBit);
-    if (!fileStays)
+    // Read as a box reads it while the drag hovers; the drop takes what was read. The file may go
+    // once the answer is in, which then changes nothing.
+    const QSize fit = fits[(quint8(input[2]) >> 3) % std::size(fits)];
+    OfferedPicture offer(data, fit);
+    offer.waitForAnswer();
+    const bool hoverTakes = offer.answer() == OfferedPicture::Answer::Good;
+    if (urls & vanishBit)
         QFile::remove(file);
-    const Picture picture = pictureFromDrop(data);
+    const Picture picture = offer.picture();
 
-    if (picture && !hoverTakes)
-        return QStringLiteral("the drop took a picture that the hover refused");
+    if (offer.answer() == OfferedPicture::Answer::Reading)
+        return QStringLiteral("no answer after waiting for it");
+    if (bool(picture) != hoverTakes)
+        return QStringLiteral("the hover promised what the drop did not do");
     if (picture && (picture->isNull() || picture->width() > maxDroppedSide || picture->height() > maxDroppedSide))
         return QStringLiteral("the drop took a picture of %1 x %2").arg(picture->width()).arg(picture->height());
+    if (picture && !fit.isEmpty() && (picture->width() > fit.width() || picture->height() > fit.height()))
+        return QStringLiteral("a picture of %1 x %2 shown within %3 x %4")
+            .arg(picture->width())
+            .arg(picture->height())
+            .arg(fit.width())
+            .arg(fit.height());
     const bool objectServes = !objectSize.isEmpty() && objectSize.width() <= maxDroppedSide &&
                               objectSize.height() <= maxDroppedSide;
     if (objectServes && !picture)
@@ -100,10 +116,8 @@ QString checkDrop(const QByteArray& input, const QString& scratchPath)
             .arg(objectSize.width())
             .arg(objectSize.height());
     const bool besidesTheFileMayServe = (types & imageTypeBits) != 0 || objectServes;
-    if (!besidesTheFileMayServe && (urls & scratchUrl) == 0 && hoverTakes)
-        return QStringLiteral("the hover took data that holds no picture");
-    if (!besidesTheFileMayServe && !fileStays && picture)
-        return QStringLiteral("the drop took a picture from nothing that holds one");
+    if (!besidesTheFileMayServe && (urls & scratchUrl) == 0 && picture)
+        return QStringLiteral("the drop took a picture from data that holds none");
     return {};
 }
 

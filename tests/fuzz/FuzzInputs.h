@@ -12,7 +12,7 @@
 
 namespace vz::fuzz {
 
-// Data that another program drags onto a box: hover, then drop.
+// Data that another program drags onto a box: read while it hovers, then dropped.
 //   byte 0: the types offered with the payload as raw bytes, one bit each: image/png, image/jpeg,
 //           image/bmp, image/gif, application/x-qt-image, text/plain; bit 6: a picture object
 //           as this program could put in a drag, of a size chosen by the payload's first byte;
@@ -20,6 +20,7 @@ namespace vz::fuzz {
 //           remote URL, the scratch file on another host, the scratch file holding the payload;
 //           bit 6: the scratch file vanishes between hover and drop;
 //   byte 2: the scratch file's suffix (low 3 bits): png, jpg, bmp, gif, ico, txt, wav, none;
+//           the rest: what the picture is shown within (none, a symbol's size, slivers);
 //   the rest: the payload.
 QString checkDrop(const QByteArray& input, const QString& scratch);
 

@@ -1,0 +1,191 @@
+// Measures a picture dragged in from another program onto a box of the sequence puzzle page, on
+// whatever platform it is started on:
+//   drop_bench <runs>   for each kind of large picture, <runs> times: a drag enters box 3, moves
+//                       over it until the box has its answer, and drops; prints one line a run:
+//                       "<kind> <answer ms> <longest stall ms> <RSS before KiB> <peak KiB> <RSS after KiB>"
+// The answer is the time from the drag's entering to the pointer's promise; the longest stall is
+// the longest the event loop went without turning, from the entering until the picture is shown;
+// the peak is the resident memory's high-water mark over that time (reset before each run).
+
+#include "forms/love1.h"
+#include "ui/FormWindow.h"
+#include "ui/PictureBoxControl.h"
+#include "ui/PictureCatalogue.h"
+#include "ui/ProgramStyle.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace {
+
+long memoryKiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+void resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// A photograph's worth of detail: smooth shading with grain, so that the encoders work as hard
+// as on a real one.
+QImage photoLike(QSize size, QImage::Format format)
+{
+    QImage image(size, format);
+    QPainter painter(&image);
+    QLinearGradient shade(0, 0, size.width(), size.height());
+    shade.setColorAt(0, Qt::darkCyan);
+    shade.setColorAt(1, QColor(240, 200, 120));
+    painter.fillRect(image.rect(), shade);
+    QRandomGenerator grain(2026);
+    for (int n = 0; n < size.width() * size.height() / 64; ++n)
+        painter.fillRect(grain.bounded(size.width()), grain.bounded(size.height()), 3, 3,
+                         QColor::fromRgb(grain.generate()));
+    return image;
+}
+
+struct Kind {
+    const char* name;
+    std::function<std::unique_ptr<QMimeData>()> offer;
+};
+
+// The longest the event loop goes without turning while it watches: a timer that fires at every
+// turn notes the gaps.
+class StallWatch {
+public:
+    StallWatch()
+    {
+        clock_.start();
+        tick_.setInterval(0);
+        QObject::connect(&tick_, &QTimer::timeout, [this] { note(); });
+        tick_.start();
+    }
+    double longestMs()
+    {
+        note();
+        return double(longest_) / 1e6;
+    }
+
+private:
+    void note()
+    {
+        const qint64 now = clock_.nsecsElapsed();
+        longest_ = std::max(longest_, now - last_);
+        last_ = now;
+    }
+
+    QElapsedTimer clock_;
+    QTimer tick_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(vz::programStyle());
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 0;
+    if (runs < 1) {
+        std::fprintf(stderr, "usage: drop_bench <runs>\n");
+        return 2;
+    }
+    QTemporaryDir files;
+    const auto saved = [&](const char* name, const QImage& image, const char* format, int quality = -1) {
+        const QString path = files.filePath(QLatin1String(name));
+        if (!image.save(path, format, quality)) {
+            std::fprintf(stderr, "drop_bench: cannot write %s\n", qPrintable(path));
+            std::exit(1);
+        }
+        return path;
+    };
+    const QString photo = saved("photo.jpg", photoLike({4032, 3024}, QImage::Format_RGB32), "JPEG", 90);
+    const QString png = saved("large.png", photoLike({4096, 4096}, QImage::Format_RGB32), "PNG");
+    const QString deep = saved("deep.png", photoLike({4000, 4000}, QImage::Format_RGBA64), "PNG");
+    QFile pngFile(png);
+    pngFile.open(QIODevice::ReadOnly);
+    const QByteArray pngBytes = pngFile.readAll();
+    const auto asFile = [](const QString& path) {
+        auto data = std::make_unique<QMimeData>();
+        data->setUrls({QUrl::fromLocalFile(path)});
+        return data;
+    };
+    const Kind kinds[] = {
+        {"photo-jpeg-4032x3024-file", [&] { return asFile(photo); }},
+        {"png-4096x4096-file", [&] { return asFile(png); }},
+        {"png-4096x4096-bytes",
+         [&] {
+             auto data = std::make_unique<QMimeData>();
+             data->setData(QStringLiteral("image/png"), pngBytes);
+             return data;
+         }},
+        {"png16-4000x4000-file", [&] { return asFile(deep); }},
+    };
+
+    vz::FormWindow page(vz::love1::layout(), &vz::PictureCatalogue::picture, &vz::PictureCatalogue::icon,
+                        [](const QString&, const QString&, const vz::EventArgs&) { return false; });
+    page.showAsTemplate();
+    // The page settles on the screen first: its first paints are not the drop's.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    auto& box = static_cast<vz::PictureBoxControl&>(page.control(QStringLiteral("box3"))->widget());
+    const QPoint at = box.rect().center();
+    for (const Kind& kind : kinds) {
+        for (int run = 0; run < runs; ++run) {
+            std::unique_ptr<QMimeData> data = kind.offer();
+            QCoreApplication::processEvents();
+            const long before = memoryKiB("VmRSS:");
+            resetPeakMemory();
+            StallWatch stalls;
+            QElapsedTimer clock;
+            clock.start();
+            QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box, &enter);
+            while (box.readingOffer())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            const double answerMs = double(clock.nsecsElapsed()) / 1e6;
+            QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box, &move);
+            QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box, &drop);
+            if (!move.isAccepted() || !drop.isAccepted()) {
+                std::fprintf(stderr, "drop_bench: %s was refused\n", kind.name);
+                return 1;
+            }
+            QCoreApplication::processEvents();  // the box shows it
+            const double stallMs = stalls.longestMs();
+            const long peak = memoryKiB("VmHWM:");
+            data.reset();  // the offering program's data, which a real drag keeps in that program
+            std::printf("%s %.1f %.1f %ld %ld %ld\n", kind.name, answerMs, stallMs, before, peak,
+                        memoryKiB("VmRSS:"));
+        }
+    }
+    return 0;
+}

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -156,7 +157,9 @@ int main(int argc, char** argv)
     while (settling.elapsed() < 500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     auto& box = static_cast<vz::PictureBoxControl&>(page.control(QStringLiteral("box3"))->widget());
-    const QPoint at = box.rect().center();
+    // As the window system delivers a drag from another program: to the page's native window.
+    QWindow& window = *page.windowHandle();
+    const QPoint at = box.mapTo(&page, box.rect().center());
     for (const Kind& kind : kinds) {
         for (int run = 0; run < runs; ++run) {
             std::unique_ptr<QMimeData> data = kind.offer();
@@ -167,14 +170,14 @@ int main(int argc, char** argv)
             QElapsedTimer clock;
             clock.start();
             QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&box, &enter);
+            QApplication::sendEvent(&window, &enter);
             while (box.readingOffer())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             const double answerMs = double(clock.nsecsElapsed()) / 1e6;
             QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&box, &move);
+            QApplication::sendEvent(&window, &move);
             QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&box, &drop);
+            QApplication::sendEvent(&window, &drop);
             if (!move.isAccepted() || !drop.isAccepted()) {
                 std::fprintf(stderr, "drop_bench: %s was refused\n", kind.name);
                 return 1;

@@ -411,11 +411,7 @@ TEST_F(PuzzleSpoken, APictureFromAnotherProgramIsCalledSo)
     }
     QMimeData data;
     data.setData("image/png", png);
-    QWidget& box = widget(FormId::love1, "box3");
-    QDragEnterEvent enter(box.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&box, &enter);
-    QDropEvent drop(box.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&box, &drop);
+    dragFromOutside(FormId::love1, "box3", data);
 
     EXPECT_EQ(told, QStringList{"Box 3: a picture from another program"});
     EXPECT_EQ(descriptionOf("box3"), widget(FormId::love1, "box3").toolTip());  // no words of its own

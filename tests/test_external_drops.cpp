@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 #include <QtEndian>
 
 #include <sys/stat.h>
@@ -320,36 +321,10 @@ protected:
         ASSERT_TRUE(files.isValid());
     }
 
-    // What the drag from another program is told at each step.
-    struct Answers {
-        bool enter = false;
-        bool move = false;
-        bool drop = false;
-    };
-
-    // As the platform delivers a drag from another program: it enters the box, moves over it
-    // once the box has read the data, and is released. Only a box that took the drag while it
-    // hovered is given the drop; the drop is sent anyway, to show that refused data changes
-    // nothing even then.
-    Answers dragFromOutside(const QString& box, const QMimeData& data,
-                            const std::function<void()>& betweenHoverAndDrop = {})
+    OutsideDrag dragFromOutside(const QString& box, const QMimeData& data,
+                                const std::function<void()>& beforeDrop = {})
     {
-        auto& target = static_cast<PictureBoxControl&>(widget(FormId::love1, box));
-        const QPoint at = target.rect().center();
-        Answers answers;
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&target, &enter);
-        answers.enter = enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !target.readingOffer(); }, 10000));
-        QDragMoveEvent move(at + QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&target, &move);
-        answers.move = move.isAccepted() && move.dropAction() == Qt::CopyAction;
-        if (betweenHoverAndDrop)
-            betweenHoverAndDrop();
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&target, &drop);
-        answers.drop = drop.isAccepted();
-        return answers;
+        return ProgramFixture::dragFromOutside(FormId::love1, box, data, LetGo::AfterTheAnswer, beforeDrop);
     }
 
     Picture pictureIn(const QString& name) { return pictureOf(control(FormId::love1, name)); }
@@ -378,14 +353,14 @@ TEST_F(ExternalDrops, TheDragIsToldWhatTheDropWillDoAndBadDataChangesNothing)
         services.trace.clear();
 
         const std::unique_ptr<QMimeData> mime = data.make(files);
-        const Answers answers = dragFromOutside("box3", *mime, [&] {
+        const OutsideDrag answers = dragFromOutside("box3", *mime, [&] {
             if (data.betweenHoverAndDrop)
                 data.betweenHoverAndDrop(files);
         });
 
-        EXPECT_FALSE(answers.enter) << "promised before the data was read";
-        EXPECT_EQ(answers.move, data.picture.has_value());
-        EXPECT_EQ(answers.drop, data.picture.has_value());
+        EXPECT_FALSE(answers.entered) << "promised before the data was read";
+        EXPECT_EQ(answers.moved, data.picture.has_value());
+        EXPECT_EQ(answers.dropped, data.picture.has_value());
         EXPECT_TRUE(services.trace.isEmpty());
         if (data.picture) {
             ASSERT_TRUE(pictureIn("box3"));
@@ -405,11 +380,11 @@ TEST_F(ExternalDrops, EachVisitIsJudgedAfresh)
     // The same file refused while it is no picture, then taken once it has become one.
     const QUrl url = writeFile(files, "later.png", "not yet");
     const std::unique_ptr<QMimeData> data = withUrls({url});
-    EXPECT_FALSE(dragFromOutside("box2", *data).move);
+    EXPECT_FALSE(dragFromOutside("box2", *data).moved);
     writeFile(files, "later.png", pngBytes({12, 13}));
-    const Answers answers = dragFromOutside("box2", *data);
-    EXPECT_TRUE(answers.move);
-    EXPECT_TRUE(answers.drop);
+    const OutsideDrag answers = dragFromOutside("box2", *data);
+    EXPECT_TRUE(answers.moved);
+    EXPECT_TRUE(answers.dropped);
     EXPECT_EQ(pictureIn("box2")->size(), QSize(12, 13));
 }
 
@@ -457,11 +432,8 @@ TEST_F(ExternalDrops, AReadableFileIsReadBeforeAnyBytesAreAskedForAndTheBytesOnl
             QFile::remove(file.toLocalFile());
         data.setUrls({file});
         data.setData("image/png", pngBytes({30, 20}));
-        const Answers answers = dragFromOutside("box4", data, [&] {
-            QDragMoveEvent again(QPoint(3, 3), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&widget(FormId::love1, "box4"), &again);
-        });
-        EXPECT_TRUE(answers.drop);
+        const OutsideDrag answers = dragFromOutside("box4", data);
+        EXPECT_TRUE(answers.dropped);
         EXPECT_EQ(pictureIn("box4")->size(), offer.shown);
         EXPECT_EQ(data.asked.value("image/png"), offer.bytesAsked);
     }
@@ -470,13 +442,7 @@ TEST_F(ExternalDrops, AReadableFileIsReadBeforeAnyBytesAreAskedForAndTheBytesOnl
 TEST_F(ExternalDrops, ADropLetGoBeforeTheAnswerWaitsForIt)
 {
     const std::unique_ptr<QMimeData> data = withFile(files, "quick.png", pngBytes({21, 22}));
-    QWidget& box = widget(FormId::love1, "box5");
-    const QPoint at = box.rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&box, &enter);
-    QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&box, &drop);
-    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_TRUE(ProgramFixture::dragFromOutside(FormId::love1, "box5", *data, LetGo::AtOnce).dropped);
     ASSERT_TRUE(pictureIn("box5"));
     EXPECT_EQ(pictureIn("box5")->size(), QSize(21, 22));
 }
@@ -507,7 +473,7 @@ TEST_F(ExternalDrops, ALargePictureIsShownNoLargerThanTheSymbolsAndThePageStaysU
     for (const Case& offer : cases) {
         SCOPED_TRACE(offer.what);
         const QRect before = widget(FormId::love1, "box3").geometry();
-        EXPECT_TRUE(dragFromOutside("box3", *offer.make()).drop);
+        EXPECT_TRUE(dragFromOutside("box3", *offer.make()).dropped);
         ASSERT_TRUE(pictureIn("box3"));
         EXPECT_EQ(pictureIn("box3")->size(), offer.shown);
         EXPECT_EQ(widget(FormId::love1, "box3").geometry(), QRect(before.topLeft(), offer.shown));

@@ -623,17 +623,6 @@ protected:
         services.trace.clear();
     }
 
-    // As the platform delivers a drag from another program: it enters the box, then drops.
-    void dropFromOutside(const QString& box, const QMimeData& data)
-    {
-        QWidget& target = widget(FormId::love1, box);
-        const QPointF at = target.rect().center();
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&target, &enter);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&target, &drop);
-    }
-
     QTemporaryDir files;
 };
 
@@ -650,7 +639,7 @@ TEST_F(ForeignDrops, HugeBrokenOrEndlessDataIsRefusedAndNothingChanges)
 
         const Picture before = pictureOf(control(FormId::love1, "box2"));
         const QRect geometry = box.geometry();
-        dropFromOutside("box2", *mime);
+        dragFromOutside(FormId::love1, "box2", *mime, LetGo::AtOnce);
         EXPECT_TRUE(samePicture(pictureOf(control(FormId::love1, "box2")), before));
         EXPECT_EQ(box.geometry(), geometry);
         EXPECT_TRUE(services.trace.isEmpty());

@@ -264,6 +264,12 @@ void FormWindow::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
+void FormWindow::showEvent(QShowEvent* event)
+{
+    foreignDrops_.watchNativeWindow();
+    QWidget::showEvent(event);
+}
+
 void FormWindow::hideEvent(QHideEvent* event)
 {
     moves_.endHold();

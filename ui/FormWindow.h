@@ -2,11 +2,12 @@
 
 // A top-level window built from a FormTemplate. It knows no form by name: it realises the window
 // properties and the controls, keeps the keyboard rules of a form, lets its pictures be moved about
-// (HoldAndDrag), tells a screen reader what happens, and reports events (control, event name,
-// arguments) to whoever built it.
+// (HoldAndDrag), answers drags from other programs over its boxes (ForeignDrops), tells a screen
+// reader what happens, and reports events (control, event name, arguments) to whoever built it.
 
 #include "ui/Announcer.h"
 #include "ui/Controls.h"
+#include "ui/ForeignDrops.h"
 #include "ui/FormTemplate.h"
 #include "ui/HoldAndDrag.h"
 
@@ -62,6 +63,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -95,6 +97,7 @@ private:
     std::optional<QPoint> placeOnScreen_;  // a normal window's client area, where it last stood on screen
 
     HoldAndDrag moves_;
+    ForeignDrops foreignDrops_{*this};
 
     QString spokenName_;
     Announcer* announcer_ = nullptr;

@@ -3,9 +3,6 @@
 #include "ui/OfferedPicture.h"
 
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -74,44 +71,23 @@ void PictureBoxControl::mouseReleaseEvent(QMouseEvent* event)
     host().dragEnded(*this, event->position().toPoint());
 }
 
-void PictureBoxControl::dragEnterEvent(QDragEnterEvent* event)
+void PictureBoxControl::offerEntered(const QMimeData& data)
 {
-    // Each visit reads the data afresh; until the answer is in, the pointer promises nothing.
-    offer_.reset(event->mimeData() ? new OfferedPicture(*event->mimeData(), host().foreignPictureFit()) : nullptr);
-    answerHover(*event);
+    offer_ = std::make_unique<OfferedPicture>(data, host().foreignPictureFit());
 }
 
-bool PictureBoxControl::readingOffer() const
+void PictureBoxControl::offerLeft() { offer_.reset(); }
+
+OfferedPicture::Answer PictureBoxControl::offerAnswer() const
 {
-    return offer_ && offer_->answer() == OfferedPicture::Answer::Reading;
+    return offer_ ? offer_->answer() : OfferedPicture::Answer::Bad;
 }
 
-void PictureBoxControl::dragMoveEvent(QDragMoveEvent* event) { answerHover(*event); }
+bool PictureBoxControl::readingOffer() const { return offerAnswer() == OfferedPicture::Answer::Reading; }
 
-void PictureBoxControl::dragLeaveEvent(QDragLeaveEvent* event)
+bool PictureBoxControl::takeOffer()
 {
-    offer_.reset();
-    QLabel::dragLeaveEvent(event);
-}
-
-void PictureBoxControl::answerHover(QDragMoveEvent& event) const
-{
-    switch (offer_ ? offer_->answer() : OfferedPicture::Answer::Bad) {
-    case OfferedPicture::Answer::Good: event.acceptProposedAction(); return;
-    case OfferedPicture::Answer::Reading:
-        // Still the drag's target, so that its moves and its drop come here, but promising nothing.
-        event.accept();
-        event.setDropAction(Qt::IgnoreAction);
-        return;
-    case OfferedPicture::Answer::Bad: event.ignore(); return;
-    }
-}
-
-void PictureBoxControl::dropEvent(QDropEvent* event)
-{
-    // Only the picture changes: no handler runs for a drop from another program. The drop takes
-    // what the hover read, so it does what the pointer promised; one let go before the answer
-    // waits for it.
+    // Only the picture changes: no handler runs for a drop from another program.
     const std::unique_ptr<OfferedPicture> offer = std::move(offer_);
     if (offer && offer->answer() == OfferedPicture::Answer::Reading) {
         const QPointer<PictureBoxControl> stillThere(this);
@@ -119,15 +95,13 @@ void PictureBoxControl::dropEvent(QDropEvent* event)
         offer->waitForAnswer();
         QApplication::restoreOverrideCursor();
         if (!stillThere)
-            return;
+            return false;
     }
-    if (!offer || !offer->picture()) {
-        event->ignore();
-        return;
-    }
+    if (!offer || !offer->picture())
+        return false;
     setPicture(offer->picture());
-    event->acceptProposedAction();
     host().announce(spokenName());
+    return true;
 }
 
 }  // namespace vz

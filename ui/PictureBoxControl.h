@@ -2,13 +2,12 @@
 
 // A picture in a box: dragged, picked up, dropped on, and taking pictures from other programs.
 
+#include "ui/OfferedPicture.h"
 #include "ui/PictureHolder.h"
 
 #include <memory>
 
 namespace vz {
-
-class OfferedPicture;
 
 class PictureBoxControl : public PictureHolder {
 public:
@@ -16,8 +15,15 @@ public:
     ~PictureBoxControl() override;
     void setPicture(Picture picture) override;
 
-    // Whether the box is still reading what a drag from another program offers it.
+    // A drag from another program, as its window hands it on (ui/ForeignDrops.h): it comes over
+    // the box with data, which the box starts reading at once; it goes; it is let go over the box,
+    // which then takes the picture it read, waiting for the answer if need be, and says whether
+    // it took one.
+    void offerEntered(const QMimeData& data);
+    void offerLeft();
+    OfferedPicture::Answer offerAnswer() const;
     bool readingOffer() const;
+    bool takeOffer();
 
     // Child controls sit here: placed from the inside of the border and clipped to it.
     QWidget& inside();
@@ -26,16 +32,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // Pictures dragged in from other programs (ui/OfferedPicture.h).
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void answerHover(QDragMoveEvent& event) const;
-
     bool dragging_ = false;
     std::unique_ptr<OfferedPicture> offer_;  // what a drag from another program offers, while it hovers
     QWidget* inside_ = nullptr;

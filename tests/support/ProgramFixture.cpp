@@ -1,6 +1,9 @@
 #include "support/ProgramFixture.h"
 
+#include "ui/PictureBoxControl.h"
+
 #include <QApplication>
+#include <QDropEvent>
 #include <QLabel>
 #include <QTest>
 
@@ -121,6 +124,34 @@ void ProgramFixture::drag(FormId form, const QString& sourceName, const QString&
 {
     QWidget& target = widget(form, targetName);
     drag(form, sourceName, target.mapTo(target.window(), target.rect().center()));
+}
+
+ProgramFixture::OutsideDrag ProgramFixture::dragFromOutside(FormId form, const QString& name, const QMimeData& data,
+                                                            LetGo letGo, const std::function<void()>& beforeDrop)
+{
+    QWidget& target = widget(form, name);
+    QWindow& window = *target.window()->windowHandle();
+    const QPoint at = target.mapTo(target.window(), target.rect().center());
+    const auto copies = [](const QDropEvent& event) {
+        return event.isAccepted() && event.dropAction() == Qt::CopyAction;
+    };
+    OutsideDrag told;
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    told.entered = copies(enter);
+    if (letGo == LetGo::AfterTheAnswer) {
+        auto* box = dynamic_cast<PictureBoxControl*>(&target);
+        EXPECT_TRUE(QTest::qWaitFor([box] { return !box || !box->readingOffer(); }, 10000));
+        QDragMoveEvent move(at + QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &move);
+        told.moved = copies(move);
+    }
+    if (beforeDrop)
+        beforeDrop();
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    told.dropped = copies(drop);
+    return told;
 }
 
 FormWindow& ProgramFixture::puzzle() { return *registry->existing(FormId::love1)->window(); }

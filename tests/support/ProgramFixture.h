@@ -16,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+
+class QMimeData;
 
 namespace vz::test {
 
@@ -48,6 +51,18 @@ protected:
     // A drag with the mouse: press on the source, move, release over a point of the target form.
     void drag(FormId form, const QString& source, QPoint releaseInWindow);
     void drag(FormId form, const QString& source, const QString& target);
+
+    // A drag from another program, as the window system delivers it to a form's native window: it
+    // enters over a control, moves there once the box has read the data (unless `at once`), and
+    // is let go there, after `beforeDrop`. Says what the other program was told at each step.
+    struct OutsideDrag {
+        bool entered = false;  // each: accepted, as a copy
+        bool moved = false;
+        bool dropped = false;
+    };
+    enum class LetGo { AfterTheAnswer, AtOnce };
+    OutsideDrag dragFromOutside(FormId form, const QString& control, const QMimeData& data,
+                                LetGo letGo = LetGo::AfterTheAnswer, const std::function<void()>& beforeDrop = {});
 
     // The widget that has the keyboard focus within a form's window.
     QWidget* focusedWidget(FormId form) const;

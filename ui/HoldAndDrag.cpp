@@ -167,20 +167,27 @@ void HoldAndDrag::moveFocus(Control& from, int arrowKey)
         nearest->widget().setFocus(Qt::TabFocusReason);
 }
 
-// The control under the pointer, from where the pointer is in this window. Screen coordinates
-// would not do: a Wayland compositor tells a program nothing of where its windows are, and through
-// XWayland Qt's idea of a window's place can differ from the compositor's. Only a release outside
-// this window has to ask the screen which of the program's windows is there.
+// The control under the pointer, found from where the pointer is in the window under it. Screen
+// coordinates would not do for finding the control: a Wayland compositor tells a program nothing
+// of where its windows are, and through XWayland Qt's idea of a window's place can differ from the
+// compositor's. Which window is under the pointer is another matter. On X11 the server knows how
+// the windows stack, and Qt asks it: a release over another program's window lying above this one
+// does nothing, whatever of ours is beneath. On Wayland the compositor sends a press's events to the
+// pressed window and tells no program how windows stack, so there (and offscreen, where Qt keeps
+// the windows' places itself) a release within this window is this window's, and only one outside
+// it asks which of the program's windows is there.
 HoldAndDrag::DropSpot HoldAndDrag::dropSpotAt(QPoint pointer) const
 {
+    const bool serverKnowsStacking = QGuiApplication::platformName() == QLatin1String("xcb");
     const QWidget* window = &window_;
     QPoint inWindow = pointer;
-    if (!window_.rect().contains(pointer)) {
+    if (serverKnowsStacking || !window_.rect().contains(pointer)) {
         const QPoint global = window_.mapToGlobal(pointer);
         window = QApplication::topLevelAt(global);
         if (!window)
-            return {};
-        inWindow = window->mapFromGlobal(global);
+            return {};  // another program's window, or none
+        if (window != &window_)
+            inWindow = window->mapFromGlobal(global);
     }
     for (QWidget* widget = window->childAt(inWindow); widget && widget != window; widget = widget->parentWidget())
         if (auto* control = dynamic_cast<Control*>(widget))

@@ -28,6 +28,11 @@ if [ -x "$e2e_control_places" ]; then
   done < <(QT_QPA_PLATFORM=offscreen "$e2e_control_places" 2>/dev/null)
 fi
 
+# Helpers next to control_places: screen_probe tells what the screen shows, foreign_window is
+# another program's window.
+e2e_screen_probe="$(dirname "$e2e_control_places")/screen_probe"
+e2e_foreign_window="$(dirname "$e2e_control_places")/foreign_window"
+
 # A test that runs several cases names the current one in e2e_case.
 fail() {
   echo "FAIL${e2e_case:+ ($e2e_case)}: $*" >&2
@@ -364,16 +369,71 @@ e2e_walk() {
 
 # Drags one control onto another of the same window with the left mouse button, moving in steps.
 e2e_drag() {
-  local from to from_x from_y to_x to_y step steps=8
-  from=$(e2e_centre "$1" "$2")
+  local to
   to=$(e2e_centre "$1" "$3")
+  # shellcheck disable=SC2086  # two numbers
+  e2e_drag_to "$1" "$2" $to
+}
+
+# Drags a control from its centre to a point on the screen with the left mouse button, moving in
+# steps: e2e_drag_to WINDOW form.control X Y
+e2e_drag_to() {
+  local from from_x from_y to_x=$3 to_y=$4 step steps=8
+  from=$(e2e_centre "$1" "$2")
   read -r from_x from_y <<<"$from"
-  read -r to_x to_y <<<"$to"
   xdotool mousemove "$from_x" "$from_y" mousedown 1
   for step in $(seq "$steps"); do
     xdotool mousemove $((from_x + (to_x - from_x) * step / steps)) $((from_y + (to_y - from_y) * step / steps))
   done
   xdotool mouseup 1
+}
+
+# Prints a digest of what the screen shows of a control, to compare with what it showed another
+# time; with WIDTH and HEIGHT, of that much from the control's top-left corner.
+# e2e_look WINDOW form.control [WIDTH HEIGHT]
+e2e_look() {
+  local geometry x y left top width height
+  [ -n "${e2e_places[$2]:-}" ] || fail "no place known for $2 (from $e2e_control_places)"
+  geometry=$(e2e_geometry "$1")
+  read -r x y _ _ <<<"$geometry"
+  read -r left top width height <<<"${e2e_places[$2]}"
+  "$e2e_screen_probe" digest $((x + left)) $((y + top)) "${3:-$width}" "${4:-$height}" ||
+    fail "cannot see $2 on the screen"
+}
+
+# Starts another program's window (foreign_window) with its client area at X Y WIDTH HEIGHT, kept
+# above the other windows, and sets e2e_foreign to its id once it stands there. The run ends it.
+e2e_foreign() {
+  "$e2e_foreign_window" "$@" >"$e2e_dir/foreign.log" 2>&1 &
+  e2e_helper_pids+=($!)
+  e2e_foreign=$(e2e_window '^Foreign window$')
+  e2e_expect_geometry "$e2e_foreign" "$*"
+}
+
+# Prints the id of the window among the root's children that holds a window: the window manager's
+# frame round it, or the window itself where it has none.
+e2e_top_level() {
+  local id=$1 tree parent
+  for _ in $(seq 10); do
+    [ -n "$id" ] || break  # (xwininfo would wait for a click on a window)
+    tree=$(xwininfo -id "$id" -tree)
+    parent=$(sed -n 's/^ *Parent window id: //p' <<<"$tree")
+    [[ $parent == *"(the root window)"* ]] && { printf '%d\n' "$id"; return 0; }
+    id=${parent%% *}
+  done
+  fail "no top-level window holds '$1'"
+}
+
+# Checks that a window is the one that the X server finds on top at a point of the screen, where
+# the pointer goes: e2e_expect_on_top WINDOW X Y
+e2e_expect_on_top() {
+  local location found expected
+  xdotool mousemove "$2" "$3"
+  location=$(xdotool getmouselocation --shell)
+  found=$(sed -n 's/^WINDOW=//p' <<<"$location")
+  expected=$(e2e_top_level "$1")
+  [ "$(e2e_top_level "$found")" = "$expected" ] ||
+    fail "at $2,$3 $(e2e_describe "$1")is not on top: the window there is $found, its own top-level is $expected"
 }
 
 # Waits up to 10 s until the window has the keyboard focus.

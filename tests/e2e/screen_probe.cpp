@@ -4,12 +4,15 @@
 // Usage (DISPLAY names the X server):
 //   screen_probe grab OUT.png            the whole screen, to look at
 //   screen_probe pixel X Y               the colour of one pixel, as #rrggbb
+//   screen_probe digest X Y W H          a digest of the W x H area at X, Y: the same pixels there,
+//                                        the same digest, to tell whether what shows has changed
 //   screen_probe find PAGE.png X Y W H   where PAGE's top-left corner is, if the W x H patch at X, Y
 //                                        of PAGE.png shows on the screen, and shows exactly once
 // PAGE.png is a rendering of the window (tools/screenshots); pictures are drawn one image pixel to
 // a screen pixel, so a patch of a picture shows on the screen exactly as rendered.
 
 #include <QColor>
+#include <QCryptographicHash>
 #include <QImage>
 
 #include <X11/Xlib.h>
@@ -69,7 +72,7 @@ std::vector<QPoint> matches(const QImage& screen, const QImage& patch)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: screen_probe grab OUT.png | pixel X Y | find PAGE.png X Y W H\n");
+    std::fprintf(stderr, "usage: screen_probe grab OUT.png | pixel X Y | digest X Y W H | find PAGE.png X Y W H\n");
     return 2;
 }
 
@@ -78,7 +81,8 @@ int usage()
 int main(int argc, char** argv)
 {
     const std::string_view command = argc > 1 ? argv[1] : "";
-    if (!(command == "grab" && argc == 3) && !(command == "pixel" && argc == 4) && !(command == "find" && argc == 7))
+    if (!(command == "grab" && argc == 3) && !(command == "pixel" && argc == 4) && !(command == "digest" && argc == 6) &&
+        !(command == "find" && argc == 7))
         return usage();
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
@@ -95,6 +99,18 @@ int main(int argc, char** argv)
         if (!screen.rect().contains(point))
             return 1;
         std::printf("%s\n", qPrintable(QColor(screen.pixel(point)).name()));
+        return 0;
+    }
+    if (command == "digest") {
+        const QRect area(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+        if (area.isEmpty() || !screen.rect().contains(area))
+            return 1;
+        const QImage pixels = screen.copy(area);
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (int y = 0; y < pixels.height(); ++y)
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(pixels.constScanLine(y)),
+                                        qsizetype(pixels.width() * sizeof(QRgb))));
+        std::printf("%s\n", hash.result().toHex().constData());
         return 0;
     }
     const QImage page = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);

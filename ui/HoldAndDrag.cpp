@@ -4,6 +4,7 @@
 #include "ui/QtValues.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QRubberBand>
 
 #include <climits>
@@ -182,7 +183,9 @@ HoldAndDrag::DropSpot HoldAndDrag::dropSpotAt(QPoint pointer) const
     const QWidget* window = &window_;
     QPoint inWindow = pointer;
     if (serverKnowsStacking || !window_.rect().contains(pointer)) {
-        const QPoint global = window_.mapToGlobal(pointer);
+        // Where the server has the pointer, in its own coordinates, rather than Qt's idea of where
+        // this window stands, which through XWayland can be off.
+        const QPoint global = serverKnowsStacking ? QCursor::pos() : window_.mapToGlobal(pointer);
         window = QApplication::topLevelAt(global);
         if (!window)
             return {};  // another program's window, or none

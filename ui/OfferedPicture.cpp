@@ -36,8 +36,7 @@ OfferedPicture::OfferedPicture(const QMimeData& data, QSize fit)
 void OfferedPicture::nextStep()
 {
     if (nextStep_ == steps_.size()) {
-        answer_ = Answer::Bad;
-        emit answered();
+        answered(Answer::Bad);
         return;
     }
     const Decode decode = steps_[nextStep_++]();
@@ -58,8 +57,14 @@ void OfferedPicture::stepDone(const QImage& image)
         return;
     }
     picture_ = std::make_shared<const QPixmap>(QPixmap::fromImage(image));
-    answer_ = Answer::Good;
-    emit answered();
+    answered(Answer::Good);
+}
+
+void OfferedPicture::answered(Answer answer)
+{
+    answer_ = answer;
+    if (waiting_)
+        waiting_->quit();
 }
 
 void OfferedPicture::waitForAnswer()
@@ -67,8 +72,9 @@ void OfferedPicture::waitForAnswer()
     if (answer_ != Answer::Reading)
         return;
     QEventLoop loop;
-    connect(this, &OfferedPicture::answered, &loop, &QEventLoop::quit);
+    waiting_ = &loop;
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    waiting_ = nullptr;
 }
 
 }  // namespace vz

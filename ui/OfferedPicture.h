@@ -19,12 +19,11 @@
 #include <vector>
 
 class QMimeData;
+class QEventLoop;
 
 namespace vz {
 
 class OfferedPicture : public QObject {
-    Q_OBJECT
-
 public:
     enum class Answer { Reading, Good, Bad };
 
@@ -39,21 +38,20 @@ public:
     // Runs the event loop until the answer is in: the page paints, while the user's input waits.
     void waitForAnswer();
 
-signals:
-    void answered();
-
 private:
     using Decode = std::function<QImage()>;  // runs on another thread
     using Step = std::function<Decode()>;    // asks the data, on this thread
 
     void nextStep();
     void stepDone(const QImage& image);
+    void answered(Answer answer);
 
     std::vector<Step> steps_;
     std::size_t nextStep_ = 0;
     QFutureWatcher<QImage> watcher_;
     Answer answer_ = Answer::Reading;
     Picture picture_;
+    QEventLoop* waiting_ = nullptr;  // the loop of waitForAnswer, while it runs
 };
 
 }  // namespace vz

@@ -156,8 +156,13 @@ hear Return "Castle and moat frame" "Question mark: show the answer push button"
 orca_keys Tab
 hear Tab "Exit push button"
 hear Return "alert Vozarovoza" "If you make people think, they will hate you" "OK push button"
-xdotool key Return
+# The key is let go only once the program has ended. Qt's bridge to the accessibility bus keeps a
+# copy of each key event until the screen reader has answered for it, and never frees one still
+# waiting when the program ends: a release that came in during the program's last moments showed
+# up as a leak in the sanitized build whenever a busy Orca was slow to answer.
+xdotool keydown Return
 e2e_expect_exit 0
+xdotool keyup Return
 
 # Qt joins the accessibility bus only as a program starts (see app/Startup.cpp). A screen reader
 # started later finds the program all the same; not so where NO_AT_BRIDGE=1 keeps it off the bus.

@@ -5,6 +5,8 @@
 //   OFFER: file        the file's URL only
 //          file+bytes  the file's URL, and its bytes as image/png
 //          bytes       its bytes as image/png only
+//        drag_source --render OUT.png
+//   writes what its window shows, for a test that finds the window by its pixels (on Wayland).
 // Prints "ready" once its window is on screen; then, during the drag, "promised copy" or "promised
 // nothing" each time the target's answer changes, and "asked image/png" each time the target asks
 // for the bytes; and at the end "result copy" or "result nothing", and exits.
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -46,10 +49,7 @@ public:
     Source(QString offer, QString path) : offer_(std::move(offer)), path_(std::move(path))
     {
         setWindowTitle(QStringLiteral("drag source"));
-        setAutoFillBackground(true);
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, Qt::darkYellow);
-        setPalette(colours);
+        setFixedSize(160, 120);
     }
 
 protected:
@@ -75,6 +75,16 @@ protected:
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
 
+    // Squares of as many colours, so that each patch of the window shows only once, and exactly
+    // so whatever the format of the surface.
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        for (int x = 0; x < width(); x += 20)
+            for (int y = 0; y < height(); y += 20)
+                painter.fillRect(x, y, 20, 20, QColor(60 + x, 40 + 2 * y, 200 - x / 2));
+    }
+
     void showEvent(QShowEvent*) override
     {
         QTimer::singleShot(300, this, [] { say("ready"); });
@@ -90,12 +100,14 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--render")
+        return Source({}, {}).grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     if (argc != 5) {
-        std::fprintf(stderr, "usage: drag_source X Y file|file+bytes|bytes PATH\n");
+        std::fprintf(stderr, "usage: drag_source X Y file|file+bytes|bytes PATH | drag_source --render OUT.png\n");
         return 2;
     }
     Source source(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
-    source.setGeometry(std::atoi(argv[1]), std::atoi(argv[2]), 160, 120);
+    source.move(std::atoi(argv[1]), std::atoi(argv[2]));
     source.show();
     return app.exec();
 }

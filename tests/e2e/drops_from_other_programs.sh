@@ -12,23 +12,7 @@ title_form=$(e2e_title_form)
 puzzle=$(e2e_open "$title_form" Form1.turn_page)
 
 pictures="$e2e_dir/pictures"
-mkdir "$pictures"
-python3 - "$pictures" <<'PY'
-import struct, sys, zlib
-
-def png(path, width, height, rgb, bad_checksum=False):
-    def chunk(kind, data, flip=0):
-        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) ^ flip)
-    rows = (b'\0' + bytes(rgb) * width) * height
-    header = struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)
-    with open(path, 'wb') as out:
-        out.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
-                  chunk(b'IDAT', zlib.compress(rows, 1), 0x55 if bad_checksum else 0) + chunk(b'IEND', b''))
-
-png(sys.argv[1] + '/large.png', 4000, 4000, (255, 0, 255))
-png(sys.argv[1] + '/small.png', 40, 30, (0, 200, 0))
-png(sys.argv[1] + '/broken.png', 40, 30, (0, 0, 255), bad_checksum=True)
-PY
+e2e_make_pictures "$pictures"
 
 # The colour of the screen at a point of a control, counted from its top-left corner.
 pixel_of() {
@@ -39,47 +23,18 @@ pixel_of() {
   "$screen_probe" pixel $((x + left + $2)) $((y + top + $3))
 }
 
-# Moves the pointer in steps from one point to another.
-glide() {
-  local step
-  for step in $(seq 10); do
-    xdotool mousemove $(($1 + ($3 - $1) * step / 10)) $(($2 + ($4 - $2) * step / 10))
-    sleep 0.04
-  done
-}
-
-# Drags from a new drag source with an offer onto a box, as a hand does: presses on the source,
-# moves in steps below the box and up onto it (over no other box, each of which would read the
-# offer afresh), holds there, moving a pixel at a time, until the source is promised a copy or a
-# second has passed, then lets go. The source's report is left in $out.
+# Drags a picture in from a new drag source (see e2e_drag_in) onto a box of the puzzle; the source's
+# report is left in $out.
 out="$e2e_dir/source.out"
 drag_in() {
-  local offer=$1 path=$2 box=$3 source_window from from_x from_y to to_x to_y step
-  : >"$out"
-  "$drag_source" 1000 560 "$offer" "$path" >"$out" 2>>"$e2e_dir/source.log" &
-  local source_pid=$!
-  e2e_helper_pids+=("$source_pid")
-  for _ in $(seq 100); do grep -q '^ready' "$out" && break; sleep 0.1; done
-  grep -q '^ready' "$out" || fail "the drag source did not come up: $(cat "$e2e_dir/source.log")"
+  local offer=$1 path=$2 box=$3 source_window from from_x from_y to to_x to_y
+  e2e_start_drag_source "$drag_source" "$out" 1000 560 "$offer" "$path"
   source_window=$(e2e_window '^drag source$')
   from=$(e2e_geometry "$source_window")
   read -r from_x from_y _ _ <<<"$from"
-  from_x=$((from_x + 80)) from_y=$((from_y + 60))
   to=$(e2e_centre "$puzzle" "$box")
   read -r to_x to_y <<<"$to"
-  xdotool mousemove "$from_x" "$from_y" mousedown 1
-  glide "$from_x" "$from_y" "$to_x" "$from_y"
-  glide "$to_x" "$from_y" "$to_x" "$to_y"
-  for step in $(seq 20); do
-    grep -q '^promised copy' "$out" && break
-    xdotool mousemove $((to_x + step % 2)) "$to_y"
-    sleep 0.05
-  done
-  xdotool mouseup 1
-  for _ in $(seq 100); do grep -q '^result' "$out" && break; sleep 0.1; done
-  grep -q '^result' "$out" || fail "the drag did not end: $(cat "$out")"
-  wait "$source_pid" || true
-  sleep 0.3  # the page paints what it took
+  e2e_drag_in $((from_x + 80)) $((from_y + 60)) "$to_x" "$to_y" "$out"
 }
 
 said() { grep -c "^$1" "$out" || true; }

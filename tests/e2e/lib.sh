@@ -463,6 +463,72 @@ e2e_message_box() {
   echo "$box"
 }
 
+# Writes the pictures that the tests drag in from another program into a folder: large.png, 4000 x
+# 4000 magenta; small.png, 40 x 30 green (#00c800); broken.png, 40 x 30 blue with a wrong checksum
+# on its image data.
+e2e_make_pictures() {
+  mkdir -p "$1"
+  python3 - "$1" <<'PY'
+import struct, sys, zlib
+
+def png(path, width, height, rgb, bad_checksum=False):
+    def chunk(kind, data, flip=0):
+        return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) ^ flip)
+    rows = (b'\0' + bytes(rgb) * width) * height
+    header = struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0)
+    with open(path, 'wb') as out:
+        out.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
+                  chunk(b'IDAT', zlib.compress(rows, 1), 0x55 if bad_checksum else 0) + chunk(b'IEND', b''))
+
+png(sys.argv[1] + '/large.png', 4000, 4000, (255, 0, 255))
+png(sys.argv[1] + '/small.png', 40, 30, (0, 200, 0))
+png(sys.argv[1] + '/broken.png', 40, 30, (0, 0, 255), bad_checksum=True)
+PY
+}
+
+# Moves the pointer in ten steps from X Y to X2 Y2, as a hand does.
+e2e_glide() {
+  local step
+  for step in $(seq 10); do
+    xdotool mousemove $(($1 + ($3 - $1) * step / 10)) $(($2 + ($4 - $2) * step / 10))
+    sleep 0.04
+  done
+}
+
+# Starts drag_source (tests/e2e/drag_source.cpp), another program that drags a picture, with its
+# report going to OUT, and waits until its window is up. A test's helper: the run ends it.
+# Usage: e2e_start_drag_source DRAG_SOURCE OUT X Y OFFER PATH
+e2e_start_drag_source() {
+  local program=$1 out=$2
+  shift 2
+  : >"$out"
+  "$program" "$@" >"$out" 2>>"$e2e_dir/drag_source.log" &
+  e2e_helper_pids+=($!)
+  for _ in $(seq 100); do grep -q '^ready' "$out" && break; sleep 0.1; done
+  grep -q '^ready' "$out" || fail "the drag source did not come up: $(cat "$e2e_dir/drag_source.log")"
+}
+
+# Drags from the drag source at FROM onto a box at TO, as a hand does: presses on the source, moves
+# in steps to below the box and up onto it (over no other box, each of which would read the offer
+# afresh), holds there, moving a pixel at a time, until the source is promised a copy or a second
+# has passed, and lets go; then waits for the source to tell how the drag ended (in OUT).
+# Usage: e2e_drag_in FROM_X FROM_Y TO_X TO_Y OUT
+e2e_drag_in() {
+  local from_x=$1 from_y=$2 to_x=$3 to_y=$4 out=$5 step
+  xdotool mousemove "$from_x" "$from_y" mousedown 1
+  e2e_glide "$from_x" "$from_y" "$to_x" "$from_y"
+  e2e_glide "$to_x" "$from_y" "$to_x" "$to_y"
+  for step in $(seq 20); do
+    grep -q '^promised copy' "$out" && break
+    xdotool mousemove $((to_x + step % 2)) "$to_y"
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  for _ in $(seq 100); do grep -q '^result' "$out" && break; sleep 0.1; done
+  grep -q '^result' "$out" || fail "the drag did not end: $(cat "$out")"
+  sleep 0.3  # the page paints what it took
+}
+
 # Ends the program from outside, for a test that is done with it.
 e2e_kill() {
   # under strace the program is the tracer's child; a tracer that is killed would let it run on

@@ -13,6 +13,8 @@
 #include "ui/PictureCatalogue.h"
 #include "ui/ProgramStyle.h"
 
+#include "ProcessMemory.h"
+
 #include <QApplication>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -33,17 +35,6 @@
 #include <memory>
 
 namespace {
-
-long memoryKiB(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 void resetPeakMemory()
 {

@@ -15,8 +15,9 @@
 #include "ui/PictureCatalogue.h"
 #include "ui/ProgramStyle.h"
 
+#include "ProcessMemory.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QSet>
 #include <QTest>
 
@@ -35,17 +36,6 @@ public:
     void setBusyPointer(bool) override {}
     void endEventLoop() override {}
 };
-
-long residentKiB(const char* field = "VmRSS:")
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 // Waits, in the event loop, until a window has been painted on the screen: it is painted and flushed
 // whole within the one event that paints its top level.
@@ -160,13 +150,13 @@ int benchLove1(vz::FormRegistry& registry, PaintWatch& watch, int runs)
         showAndDeleteEmptyPage(watch, empty);
         showAndDeleteBareWindow(watch, kind);
     }
-    std::printf("rss 0 %ld\n", residentKiB());
+    std::printf("rss 0 %ld\n", memoryKiB());
     for (int run = 1; run <= runs; ++run) {
         std::printf("love1 %.3f\n", showAndUnload(registry, watch, FormId::love1));
         std::printf("empty %.3f\n", showAndDeleteEmptyPage(watch, empty));
         std::printf("bare %.3f\n", showAndDeleteBareWindow(watch, kind));
         if (run % 100 == 0)
-            std::printf("rss %d %ld\n", run, residentKiB());
+            std::printf("rss %d %ld\n", run, memoryKiB());
     }
     return 0;
 }
@@ -206,13 +196,13 @@ int benchTurns(vz::FormRegistry& registry, PaintWatch& watch, int turns, int eve
     // Warm: every page of the chain has been built and shown once.
     for (int warm = 0; warm < 2 * (chainLength - 1); ++warm)
         turn();
-    std::printf("rss 0 %ld\n", residentKiB());
+    std::printf("rss 0 %ld\n", memoryKiB());
     for (int done = 1; done <= turns; ++done) {
         turn();
         if (done % every == 0)
-            std::printf("rss %d %ld\n", done, residentKiB());
+            std::printf("rss %d %ld\n", done, memoryKiB());
     }
-    std::printf("peak %ld\n", residentKiB("VmHWM:"));
+    std::printf("peak %ld\n", memoryKiB("VmHWM:"));
     return 0;
 }
 

@@ -37,35 +37,7 @@ drag_in() {
   e2e_drag_in $((from_x + 80)) $((from_y + 60)) "$to_x" "$to_y" "$out"
 }
 
-said() { grep -c "^$1" "$out" || true; }
-
-e2e_case="a 4000 x 4000 picture file, offered with its bytes"
-drag_in file+bytes "$pictures/large.png" love1.box3
-grep -q '^result copy' "$out" || fail "the drop was not taken: $(cat "$out")"
-[ "$(said 'promised nothing')" -le 1 ] || fail "the promise changed back and forth: $(cat "$out")"
-[ "$(said 'asked image/png')" = 0 ] || fail "the bytes were asked for although the file was there: $(cat "$out")"
-for point in "3 3" "66 66"; do
-  # shellcheck disable=SC2086  # x and y
-  [ "$(pixel_of love1.box3 $point)" = "#ff00ff" ] || fail "box 3 does not show the picture at $point"
-done
-for point in "71 30" "30 71"; do
-  # shellcheck disable=SC2086
-  [ "$(pixel_of love1.box3 $point)" != "#ff00ff" ] || fail "box 3 shows the picture beyond 68 x 68 pixels, at $point"
-done
-
-# (Box 3 now reaches 4 pixels into box 4, as symbol 5 would: the boxes stand 64 pixels apart.)
-e2e_case="a small picture offered only as bytes"
-drag_in bytes "$pictures/small.png" love1.box4
-grep -q '^result copy' "$out" || fail "the drop was not taken: $(cat "$out")"
-[ "$(said 'asked image/png')" = 1 ] || fail "the bytes were not asked for once: $(cat "$out")"
-[ "$(pixel_of love1.box4 10 10)" = "#00c800" ] || fail "box 4 does not show the picture: $(pixel_of love1.box4 10 10)"
-
-e2e_case="a picture file with a broken checksum"
-before=$(pixel_of love1.box5 10 10)
-drag_in file "$pictures/broken.png" love1.box5
-[ "$(said "promised copy")" = 0 ] || fail "a copy was promised for a broken picture: $(cat "$out")"
-grep -q '^result nothing' "$out" || fail "the broken picture was taken: $(cat "$out")"
-[ "$(pixel_of love1.box5 10 10)" = "$before" ] || fail "box 5 changed"
+e2e_drop_cases
 
 e2e_case="the page after the large picture"
 e2e_open "$puzzle" love1.turn_page >/dev/null

@@ -529,6 +529,46 @@ e2e_drag_in() {
   sleep 0.3  # the page paints what it took
 }
 
+# How many lines of the drag source's report in $out begin with the words given.
+e2e_source_said() { grep -c "^$1" "$out" || true; }
+
+# The pictures dragged in from another program onto the puzzle's boxes 3 to 5, and what the other
+# program must have been promised and told, and the page must show: a large file offered with its
+# bytes, taken from the file and shown no larger than the symbols (68 x 73); bytes alone, asked for
+# once; a broken file, promised nothing and refused. The test defines drag_in OFFER PATH BOX, which
+# leaves the drag source's report in $out, and pixel_of CONTROL X Y, the colour of the screen at a
+# point of a control; the pictures are in $pictures (e2e_make_pictures).
+e2e_drop_cases() {
+  local point before
+  e2e_case="a 4000 x 4000 picture file, offered with its bytes"
+  drag_in file+bytes "$pictures/large.png" love1.box3
+  grep -q '^result copy' "$out" || fail "the drop was not taken: $(cat "$out")"
+  [ "$(e2e_source_said 'promised nothing')" -le 1 ] || fail "the promise changed back and forth: $(cat "$out")"
+  [ "$(e2e_source_said 'asked image/png')" = 0 ] || fail "the bytes were asked for although the file was there: $(cat "$out")"
+  for point in "3 3" "66 66"; do
+    # shellcheck disable=SC2086  # x and y
+    [ "$(pixel_of love1.box3 $point)" = "#ff00ff" ] || fail "box 3 does not show the picture at $point"
+  done
+  for point in "71 30" "30 71"; do
+    # shellcheck disable=SC2086
+    [ "$(pixel_of love1.box3 $point)" != "#ff00ff" ] || fail "box 3 shows the picture beyond 68 x 68 pixels, at $point"
+  done
+
+  # (Box 3 now reaches 4 pixels into box 4, as symbol 5 would: the boxes stand 64 pixels apart.)
+  e2e_case="a small picture offered only as bytes"
+  drag_in bytes "$pictures/small.png" love1.box4
+  grep -q '^result copy' "$out" || fail "the drop was not taken: $(cat "$out")"
+  [ "$(e2e_source_said 'asked image/png')" = 1 ] || fail "the bytes were not asked for once: $(cat "$out")"
+  [ "$(pixel_of love1.box4 10 10)" = "#00c800" ] || fail "box 4 does not show the picture: $(pixel_of love1.box4 10 10)"
+
+  e2e_case="a picture file with a broken checksum"
+  before=$(pixel_of love1.box5 10 10)
+  drag_in file "$pictures/broken.png" love1.box5
+  [ "$(e2e_source_said "promised copy")" = 0 ] || fail "a copy was promised for a broken picture: $(cat "$out")"
+  grep -q '^result nothing' "$out" || fail "the broken picture was taken: $(cat "$out")"
+  [ "$(pixel_of love1.box5 10 10)" = "$before" ] || fail "box 5 changed"
+}
+
 # Ends the program from outside, for a test that is done with it.
 e2e_kill() {
   # under strace the program is the tracer's child; a tracer that is killed would let it run on

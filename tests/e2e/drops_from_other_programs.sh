@@ -5,7 +5,6 @@
 # larger than the symbols and leaves the page usable; a broken one is refused and changes nothing.
 source "$(dirname "$0")/lib.sh"
 drag_source="$(dirname "$1")/tests/drag_source"
-screen_probe="$(dirname "$1")/tests/screen_probe"
 
 e2e_start "$1" "$2"
 title_form=$(e2e_title_form)
@@ -16,11 +15,10 @@ e2e_make_pictures "$pictures"
 
 # The colour of the screen at a point of a control, counted from its top-left corner.
 pixel_of() {
-  local geometry x y left top
-  geometry=$(e2e_geometry "$puzzle")
-  read -r x y _ _ <<<"$geometry"
-  read -r left top _ _ <<<"${e2e_places[$1]}"
-  "$screen_probe" pixel $((x + left + $2)) $((y + top + $3))
+  local place x y
+  place=$(e2e_place "$puzzle" "$1")
+  read -r x y _ _ <<<"$place"
+  "$e2e_screen_probe" pixel $((x + $2)) $((y + $3))
 }
 
 # Drags a picture in from a new drag source (see e2e_drag_in) onto a box of the puzzle; the source's

@@ -317,14 +317,22 @@ e2e_geometry() {
                            /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
 }
 
-# Prints the screen point at the centre of a control: e2e_centre WINDOW form.control
-e2e_centre() {
+# Prints where a control lies on the screen, "x y width height": e2e_place WINDOW form.control
+e2e_place() {
   local geometry x y left top width height
   [ -n "${e2e_places[$2]:-}" ] || fail "no place known for $2 (from $e2e_control_places)"
   geometry=$(e2e_geometry "$1")
   read -r x y _ _ <<<"$geometry"
   read -r left top width height <<<"${e2e_places[$2]}"
-  echo $((x + left + width / 2)) $((y + top + height / 2))
+  echo $((x + left)) $((y + top)) "$width" "$height"
+}
+
+# Prints the screen point at the centre of a control: e2e_centre WINDOW form.control
+e2e_centre() {
+  local place x y width height
+  place=$(e2e_place "$1" "$2")
+  read -r x y width height <<<"$place"
+  echo $((x + width / 2)) $((y + height / 2))
 }
 
 # Clicks the centre of a control with the left mouse button.
@@ -392,13 +400,10 @@ e2e_drag_to() {
 # time; with WIDTH and HEIGHT, of that much from the control's top-left corner.
 # e2e_look WINDOW form.control [WIDTH HEIGHT]
 e2e_look() {
-  local geometry x y left top width height
-  [ -n "${e2e_places[$2]:-}" ] || fail "no place known for $2 (from $e2e_control_places)"
-  geometry=$(e2e_geometry "$1")
-  read -r x y _ _ <<<"$geometry"
-  read -r left top width height <<<"${e2e_places[$2]}"
-  "$e2e_screen_probe" digest $((x + left)) $((y + top)) "${3:-$width}" "${4:-$height}" ||
-    fail "cannot see $2 on the screen"
+  local place x y width height
+  place=$(e2e_place "$1" "$2")
+  read -r x y width height <<<"$place"
+  "$e2e_screen_probe" digest "$x" "$y" "${3:-$width}" "${4:-$height}" || fail "cannot see $2 on the screen"
 }
 
 # Starts another program's window (foreign_window) with its client area at X Y WIDTH HEIGHT, kept

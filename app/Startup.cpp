@@ -9,6 +9,7 @@
 #include "ui/ProgramStyle.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,10 +41,11 @@ int runProgram(int argc, char** argv)
     FontConfigWarmUp fontConfig;
     prepareForQt();
     const std::unique_ptr<QApplication> app = startQt(argc, argv);
-    if (const std::optional<int> refused = refuseWhatQtLeft(argc, argv)) {
-        fontConfig.wait();  // Qt's font database frees fontconfig's configuration when the application goes
+    // However the program leaves, the warm-up ends first: Qt's font database frees fontconfig's
+    // configuration when the application goes.
+    const auto warmedUpBeforeQtGoes = qScopeGuard([&fontConfig] { fontConfig.wait(); });
+    if (const std::optional<int> refused = refuseWhatQtLeft(argc, argv))
         return *refused;
-    }
     setUpApplication();
     int status = 0;
     {

@@ -260,9 +260,9 @@ struct Read {
     Picture picture;
 };
 
-Read readOffer(const QMimeData& data, QSize fit = {})
+Read readOffer(const QMimeData& data)
 {
-    OfferedPicture offer(data, fit);
+    OfferedPicture offer(data, {});
     offer.waitForAnswer();
     return {offer.answer(), offer.picture()};
 }

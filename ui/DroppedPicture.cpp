@@ -152,8 +152,8 @@ QImage pictureFromFiles(const QStringList& paths, QSize fit)
 
 QImage pictureFromBytes(const QByteArray& bytes, const QByteArray& format, QSize fit)
 {
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
+    QBuffer buffer;
+    buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     return decodeBounded(buffer, format, fit);
 }

@@ -16,8 +16,6 @@ PictureBoxControl::PictureBoxControl(const ControlTemplate& row, ControlHost& ho
     setAcceptDrops(row.behaviour.acceptsDrops);
 }
 
-PictureBoxControl::~PictureBoxControl() = default;
-
 void PictureBoxControl::setPicture(Picture picture)
 {
     PictureHolder::setPicture(std::move(picture));

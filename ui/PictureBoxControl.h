@@ -12,7 +12,6 @@ namespace vz {
 class PictureBoxControl : public PictureHolder {
 public:
     PictureBoxControl(const ControlTemplate& row, ControlHost& host, QWidget* parent);
-    ~PictureBoxControl() override;
     void setPicture(Picture picture) override;
 
     // A drag from another program, as its window hands it on (ui/ForeignDrops.h): it comes over

@@ -8,6 +8,9 @@
 //                                        the same digest, to tell whether what shows has changed
 //   screen_probe find PAGE.png X Y W H   where PAGE's top-left corner is, if the W x H patch at X, Y
 //                                        of PAGE.png shows on the screen, and shows exactly once
+//   screen_probe drawn X Y W H #rrggbb   "x y w h" of what is drawn in the W x H area at X, Y on a
+//                                        ground of that colour (the smallest rectangle round every
+//                                        pixel of another colour); fails where nothing is
 // PAGE.png is a rendering of the window (tools/screenshots); pictures are drawn one image pixel to
 // a screen pixel, so a patch of a picture shows on the screen exactly as rendered.
 
@@ -72,7 +75,8 @@ std::vector<QPoint> matches(const QImage& screen, const QImage& patch)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: screen_probe grab OUT.png | pixel X Y | digest X Y W H | find PAGE.png X Y W H\n");
+    std::fprintf(stderr, "usage: screen_probe grab OUT.png | pixel X Y | digest X Y W H | find PAGE.png X Y W H | "
+                         "drawn X Y W H #rrggbb\n");
     return 2;
 }
 
@@ -82,7 +86,7 @@ int main(int argc, char** argv)
 {
     const std::string_view command = argc > 1 ? argv[1] : "";
     if (!(command == "grab" && argc == 3) && !(command == "pixel" && argc == 4) && !(command == "digest" && argc == 6) &&
-        !(command == "find" && argc == 7))
+        !(command == "find" && argc == 7) && !(command == "drawn" && argc == 7))
         return usage();
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
@@ -111,6 +115,21 @@ int main(int argc, char** argv)
             hash.addData(QByteArrayView(reinterpret_cast<const char*>(pixels.constScanLine(y)),
                                         qsizetype(pixels.width() * sizeof(QRgb))));
         std::printf("%s\n", hash.result().toHex().constData());
+        return 0;
+    }
+    if (command == "drawn") {
+        const QRect area(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+        const QColor ground(QString::fromLocal8Bit(argv[6]));
+        if (area.isEmpty() || !screen.rect().contains(area) || !ground.isValid())
+            return 2;
+        QRect drawn;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (screen.pixel(x, y) != ground.rgb())
+                    drawn |= QRect(x, y, 1, 1);
+        if (drawn.isEmpty())
+            return 1;
+        std::printf("%d %d %d %d\n", drawn.x(), drawn.y(), drawn.width(), drawn.height());
         return 0;
     }
     const QImage page = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);

@@ -25,11 +25,13 @@ weston_stop() {
 }
 
 # Starts weston on the test's X server with XWayland, and renders every page for weston_find.
-# Sets weston_x and weston_y (the output's corner on the X screen) and weston_display (XWayland's).
+# Sets weston_x and weston_y (the output's corner on the X screen), weston_window (its X window) and
+# weston_display (XWayland's); weston's pointer is then where the X pointer is.
 # Usage: weston_start NAME SCREENSHOTS_TOOL SCREEN_PROBE (NAME names the test in what it leaves behind)
 weston_start() {
   weston_name=$1 weston_probe=$3
   QT_QPA_PLATFORM=offscreen "$2" "$e2e_dir/pages" 2>/dev/null || fail "cannot render the pages"
+  weston_pointer_start before
   weston_runtime="$e2e_dir/wayland-runtime"
   mkdir -m 700 "$weston_runtime"
   cat >"$e2e_dir/weston.ini" <<'INI'
@@ -64,7 +66,80 @@ INI
     sleep 0.1
   done
   [ -n "$mapped" ] || fail "weston's window did not come up"
-  read -r weston_x weston_y _ _ < <(e2e_geometry "$window")
+  weston_window=$window
+  weston_pointer_start mapped
+  weston_settled
+  weston_align_pointer
+}
+
+# Waits until weston's window has stood still for a second (a window manager may place it anew
+# after mapping it), and sets weston_x and weston_y from where it stands.
+weston_settled() {
+  local now last="" still=0
+  for _ in $(seq 100); do
+    now=$(e2e_geometry "$weston_window")
+    if [ "$now" = "$last" ]; then ((++still < 10)) || break; else still=0; fi
+    last=$now
+    sleep 0.1
+  done
+  ((still >= 10)) || fail "weston's window did not come to rest: last at $now"
+  read -r weston_x weston_y _ _ <<<"$now"
+}
+
+# weston's seat does not follow the X pointer to where it is: weston's X11 back end moves it by
+# the X pointer's motions from where the pointer entered its window, and where the pointer was
+# already inside as the window came up or moved, the two stay apart for the whole run. So the X
+# pointer leaves weston's window and comes back, and then weston's own pointer, drawn on the empty
+# desktop, must be where the X pointer is, before any test aims at anything.
+weston_align_pointer() {
+  local left top width height x y drawn dx dy
+  [ "${VZ_E2E_WESTON_POINTER:-}" != unaligned ] || return 0  # the test of this alignment, without it
+  read -r left top width height < <(e2e_geometry "$(e2e_top_level "$weston_window")")
+  # out: a corner of the screen that weston's window and its frame leave free
+  for x in $((screen_width - 1)) 0; do
+    for y in $((screen_height - 1)) 0; do
+      ((x < left || x >= left + width || y < top || y >= top + height)) && break 2
+    done
+  done
+  ((x < left || x >= left + width || y < top || y >= top + height)) ||
+    fail "weston's window covers the whole screen: no way to take the X pointer out of it"
+  xdotool mousemove "$x" "$y"
+  x=$((weston_x + weston_width / 2)) y=$((weston_y + weston_height / 2))
+  xdotool mousemove "$x" "$y"
+  for _ in $(seq 50); do
+    xdotool mousemove_relative 1 0  # weston paints on motion
+    xdotool mousemove_relative -- -1 0
+    if drawn=$("$weston_probe" drawn "$weston_x" "$weston_y" "$weston_width" "$weston_height" "$weston_background"); then
+      read -r dx dy _ _ <<<"$drawn"
+      dx=$((x - dx)) dy=$((y - dy))
+      # the pointer's hot spot lies a few pixels into its picture
+      ((dx >= 0 && dx <= 8 && dy >= 0 && dy <= 8)) && return 0
+    fi
+    sleep 0.1
+  done
+  "$weston_probe" grab "$PWD/$weston_name-pointer.png" 2>/dev/null || true
+  fail "weston's pointer could not be brought to the X pointer: the X pointer is at $x $y, weston draws" \
+    "${drawn:+its pointer at $drawn (x y width height)}${drawn:-nothing on its desktop}; see $PWD/$weston_name-pointer.png"
+}
+
+# Where the X pointer is as weston comes up: wherever the machine leaves it, or, for the test of
+# weston_align_pointer, one of the places that a machine may leave it (VZ_E2E_POINTER_START):
+# inside weston's output, outside its window, on its frame, or inside it with the window placed
+# anew by the window manager after it came up. Called before weston starts and once it is mapped.
+weston_pointer_start() {
+  local when=$1 left top
+  case ${VZ_E2E_POINTER_START:-}:$when in
+    inside:before | late:before) xdotool mousemove $((screen_width / 2)) $((screen_height / 2)) ;;
+    outside:before) xdotool mousemove $((screen_width - 1)) $((screen_height - 1)) ;;
+    frame:mapped)
+      read -r left top _ _ < <(e2e_geometry "$(e2e_top_level "$weston_window")")
+      read -r _ weston_y _ _ < <(e2e_geometry "$weston_window")
+      ((top < weston_y)) || fail "weston's window has no frame above it to put the pointer on"
+      xdotool mousemove $((left + 300)) $(((top + weston_y) / 2)) ;;
+    late:mapped) sleep 0.5 && xdotool windowmove "$weston_window" 40 60 ;;
+    :* | *:before | *:mapped) ;;
+    *) fail "VZ_E2E_POINTER_START=$VZ_E2E_POINTER_START: expected inside, outside, frame or late" ;;
+  esac
 }
 
 # The program first, then weston, then lib.sh's X server.

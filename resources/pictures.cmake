@@ -23,4 +23,21 @@ qt_add_resources(vz_ui pictures
     resources/Love6.Picture2.bmp
     resources/Score3.Picture1.bmp
     resources/frm_AboutBox.Image1.bmp
+    # The pictures that carry words, in each language of the program: <key>.<language>.<ext>.
+    resources/Form1.Image1.de.bmp
+    resources/love4.Picture1.de.jpg
+    resources/Score3.Picture1.de.bmp
+    resources/frm_AboutBox.Image1.de.bmp
+    resources/Form1.Image1.fr.bmp
+    resources/love4.Picture1.fr.jpg
+    resources/Score3.Picture1.fr.bmp
+    resources/frm_AboutBox.Image1.fr.bmp
+    resources/Form1.Image1.es.bmp
+    resources/love4.Picture1.es.jpg
+    resources/Score3.Picture1.es.bmp
+    resources/frm_AboutBox.Image1.es.bmp
+    resources/Form1.Image1.cs.bmp
+    resources/love4.Picture1.cs.jpg
+    resources/Score3.Picture1.cs.bmp
+    resources/frm_AboutBox.Image1.cs.bmp
 )

@@ -1,14 +1,18 @@
 // The built-in pictures: every key decodes at its size, from a file of the intended form, with
-// its transparency, into a fresh object each time.
+// its transparency, into a fresh object each time; a picture that carries words comes in the
+// program's language, in the form and size of the English one, and in English for any other.
 
 #include "ui/PictureCatalogue.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -177,6 +181,118 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, EveryPicture, testing::ValuesIn(catalogue),
                              return name.replace('.', '_').toStdString();
                          });
 
+// The pictures drawn in the words of each language besides English.
+const char* const picturesWithWords[] = {"Form1.Image1", "love4.Picture1", "Score3.Picture1", "frm_AboutBox.Image1"};
+const char* const languages[] = {"de", "fr", "es", "cs"};
+
+const Expected& englishOf(const QString& key)
+{
+    return *std::find_if(catalogue.begin(), catalogue.end(), [&](const Expected& entry) { return key == entry.key; });
+}
+
+QString englishPath(const Expected& entry)
+{
+    const char* extension = entry.format == Format::Bmp    ? "bmp"
+                            : entry.format == Format::Jpeg ? "jpg"
+                            : entry.format == Format::Gif  ? "gif"
+                                                           : "ico";
+    return QStringLiteral(":/pictures/%1.%2").arg(QLatin1String(entry.key), QLatin1String(extension));
+}
+
+// The program's language, as the program sets it before it builds a window: the default locale.
+class InLanguage {
+public:
+    explicit InLanguage(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~InLanguage() { QLocale::setDefault(m_before); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+
+private:
+    QLocale m_before;
+};
+
+struct Translated {
+    const char* key;
+    const char* language;
+};
+
+std::vector<Translated> everyTranslatedPicture()
+{
+    std::vector<Translated> all;
+    for (const char* language : languages)
+        for (const char* key : picturesWithWords)
+            all.push_back({key, language});
+    return all;
+}
+
+class EveryTranslatedPicture : public testing::TestWithParam<Translated> {};
+
+TEST_P(EveryTranslatedPicture, IsTheLanguagesOwnFileInTheFormAndSizeOfTheEnglishOne)
+{
+    const Expected& english = englishOf(GetParam().key);
+    const InLanguage language{QLocale(QString::fromLatin1(GetParam().language))};
+    EXPECT_EQ(PictureCatalogue::resourcePath(english.key),
+              QStringLiteral(":/pictures/%1.%2.%3")
+                  .arg(QLatin1String(english.key), QLatin1String(GetParam().language),
+                       QFileInfo(englishPath(english)).suffix()));
+    const vz::Picture picture = PictureCatalogue::picture(english.key);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size(), QSize(english.width, english.height));
+    const QByteArray bytes = embeddedBytes(english.key);
+    if (english.format == Format::Bmp)
+        expectBmp(bytes, english);
+    else
+        expectBaselineJpeg(bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryTranslatedPicture, testing::ValuesIn(everyTranslatedPicture()),
+                         [](const testing::TestParamInfo<Translated>& info) {
+                             QString name = QString::fromLatin1(info.param.key) + '_' + info.param.language;
+                             return name.replace('.', '_').toStdString();
+                         });
+
+TEST(PictureCatalogue, DrawsTheWordsOfTheProgramsLanguage)
+{
+    // The banner and the castle's answer have other words in every language: another picture, even
+    // after the English one was decoded and kept.
+    const InLanguage inEnglish{QLocale(QLocale::English)};
+    for (const char* key : {"Form1.Image1", "Score3.Picture1"}) {
+        const QImage english = PictureCatalogue::picture(key)->toImage();
+        for (const char* code : languages) {
+            SCOPED_TRACE(std::string(key) + " in " + code);
+            const InLanguage language{QLocale(QString::fromLatin1(code))};
+            EXPECT_NE(PictureCatalogue::picture(key)->toImage(), english);
+        }
+        EXPECT_EQ(PictureCatalogue::picture(key)->toImage(), english) << "back in English";
+    }
+}
+
+TEST(PictureCatalogue, FallsBackToEnglish)
+{
+    // A language with no pictures of its own, English itself, and the C locale take the English files;
+    // in a language that has some, a picture without words is the English one too.
+    const struct {
+        QLocale locale;
+        std::vector<const char*> keys;
+    } cases[] = {
+        {QLocale(QLocale::Italian), {picturesWithWords, std::end(picturesWithWords)}},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), {picturesWithWords, std::end(picturesWithWords)}},
+        {QLocale::c(), {picturesWithWords, std::end(picturesWithWords)}},
+        {QLocale(QLocale::German), {"TitleIcon", "Form1.Picture1", "QuestionMark", "love1.seq1", "Love6.Picture2"}},
+    };
+    for (const auto& [locale, keys] : cases) {
+        const InLanguage language{locale};
+        for (const char* key : keys) {
+            SCOPED_TRACE(locale.name().toStdString() + ": " + key);
+            const Expected& english = englishOf(key);
+            EXPECT_EQ(PictureCatalogue::resourcePath(key), englishPath(english));
+            const vz::Picture picture = PictureCatalogue::picture(key);
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture->size(), QSize(english.width, english.height));
+        }
+    }
+}
+
 TEST(PictureCatalogue, ListsTheKeysInCatalogueOrder)
 {
     QStringList expected;
@@ -187,7 +303,8 @@ TEST(PictureCatalogue, ListsTheKeysInCatalogueOrder)
 
 TEST(PictureCatalogue, KnowsNoOtherKey)
 {
-    for (const QString key : {"", "questionmark", "love1.seq7", "love1.Picture1.jpg", "Form1"}) {
+    for (const QString key :
+         {"", "questionmark", "love1.seq7", "love1.Picture1.jpg", "Form1", "Form1.Image1.de"}) {
         SCOPED_TRACE(key.toStdString());
         EXPECT_TRUE(PictureCatalogue::resourcePath(key).isEmpty());
         EXPECT_FALSE(PictureCatalogue::picture(key));

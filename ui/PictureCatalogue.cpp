@@ -1,9 +1,11 @@
 #include "ui/PictureCatalogue.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QPixmap>
 
 #include <array>
@@ -56,9 +58,15 @@ const QStringList& PictureCatalogue::keys()
 
 QString PictureCatalogue::resourcePath(const QString& key)
 {
-    for (const Entry& entry : entries)
-        if (key == QLatin1String(entry.key))
-            return QStringLiteral(":/pictures/%1.%2").arg(key, QLatin1String(entry.extension));
+    for (const Entry& entry : entries) {
+        if (key != QLatin1String(entry.key))
+            continue;
+        const QLatin1String extension(entry.extension);
+        // The program sets the default locale to the language it speaks, before any window is built.
+        const QString translated = QStringLiteral(":/pictures/%1.%2.%3")
+                                       .arg(key, QLocale::languageToCode(QLocale().language()), extension);
+        return QFile::exists(translated) ? translated : QStringLiteral(":/pictures/%1.%2").arg(key, extension);
+    }
     return {};
 }
 
@@ -90,14 +98,14 @@ std::unique_ptr<QImageReader> readerFor(const QString& path)
     return reader;
 }
 
-// Each picture is decoded once per run, into the form the screen paints from, so that every later
+// Each file is decoded once per run, into the form the screen paints from, so that every later
 // pixmap made from it shares its pixels instead of converting them again.
-const QImage& decoded(const QString& key, const QString& path)
+const QImage& decoded(const QString& path)
 {
     static QHash<QString, QImage> images;
-    auto found = images.find(key);
+    auto found = images.find(path);
     if (found == images.end()) {
-        found = images.insert(key, inPaintingFormat(readerFor(path)->read()));
+        found = images.insert(path, inPaintingFormat(readerFor(path)->read()));
     }
     return *found;
 }
@@ -110,7 +118,7 @@ Picture PictureCatalogue::picture(const QString& key)
     if (path.isEmpty())
         return nullptr;
     // A picture object of its own for every control; only the decoded pixels are shared.
-    return std::make_shared<const QPixmap>(QPixmap::fromImage(decoded(key, path)));
+    return std::make_shared<const QPixmap>(QPixmap::fromImage(decoded(path)));
 }
 
 QIcon PictureCatalogue::icon(const QString& key)
@@ -121,7 +129,7 @@ QIcon PictureCatalogue::icon(const QString& key)
     QIcon icon;
     if (path.isEmpty())
         return icon;
-    auto found = decodedIcons.find(key);
+    auto found = decodedIcons.find(path);
     if (found == decodedIcons.end()) {
         QList<QImage> images;
         const auto reader = readerFor(path);
@@ -131,7 +139,7 @@ QIcon PictureCatalogue::icon(const QString& key)
                 break;
             images.append(inPaintingFormat(image));
         } while (reader->jumpToNextImage());
-        found = decodedIcons.insert(key, images);
+        found = decodedIcons.insert(path, images);
     }
     for (const QImage& image : *found)
         icon.addPixmap(QPixmap::fromImage(image));

@@ -3,6 +3,7 @@
 // The drawings of every catalogue picture, as full-colour images of their exact pixel size. The
 // generator's main turns them into files of the catalogue's formats.
 
+#include "PictureWords.h"
 #include "SequenceGeometry.h"
 
 #include <QColor>
@@ -13,6 +14,7 @@
 #include <QRgb>
 
 #include <cstdint>
+#include <functional>
 
 namespace vz::art {
 
@@ -29,6 +31,11 @@ void drawCentredText(QPainter& painter, const QString& text, const QFont& font, 
 
 // The outline of `text` with its ink box centred on `centre`.
 QPainterPath centredTextPath(const QString& text, const QFont& font, QPointF centre);
+
+// The largest pixel size, from `start` down to `smallest`, at which `fits` holds. A text that fits
+// at none of them stops the generator (std::runtime_error naming `what`): a picture never cuts its
+// words, nor shrinks them past reading.
+int fittingPixelSize(int start, int smallest, const std::function<bool(int)>& fits, const QString& what);
 
 // A small deterministic random source, so every run writes the same pictures.
 class Noise {
@@ -49,17 +56,17 @@ QImage canvas(int width, int height, const QColor& ground);
 QImage drawTitleIcon(int size);
 QImage drawPageIcon(int size);
 QImage drawTitleArtwork();         // Form1.Picture1
-QImage drawAboutThisProgram();     // Form1.Image1
+QImage drawAboutThisProgram(const PictureWords& words);  // Form1.Image1
 QImage drawQuestionMark();
 QImage drawStrip();                // love1.Picture1
 QImage drawBlankBox();
 QImage drawSymbol(const sequence::Symbol& symbol);
 QImage drawSolvedRow();            // About_Midi.Picture1
 QImage drawThreeMen();             // love3.Picture1, in the colours of menPalette()
-QImage drawRiverScene();           // love4.Picture1
+QImage drawRiverScene(const PictureWords& words);        // love4.Picture1
 QImage drawCastlePuzzle();         // Love6.Picture2
-QImage drawCastleAnswer();         // Score3.Picture1
-QImage drawAuthorBanner();         // frm_AboutBox.Image1
+QImage drawCastleAnswer(const PictureWords& words);      // Score3.Picture1
+QImage drawAuthorBanner(const PictureWords& words);      // frm_AboutBox.Image1
 
 // Fixed palettes for the pictures of 16 colours, and the GIF's.
 QList<QRgb> titleArtworkPalette();

@@ -177,26 +177,21 @@ QImage drawCastlePuzzle()
     return image;
 }
 
-QImage drawCastleAnswer()
+QImage drawCastleAnswer(const PictureWords& words)
 {
     QImage image = paper(400, 368, 33);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     Noise noise(9);
 
-    // Two lines of bold lettering, as large as fits the width.
-    const QStringList lines{"Simply lay one of the planks diagonally across the",
-                            "edge and the other from that plank to the castle:"};
-    int size = 20;
-    auto widest = [&](int pixels) {
+    // Two lines of bold lettering, as large as fits the width, and no smaller than the plan's lettering
+    // can be read beside it.
+    const QStringList& lines = words.castleAnswer;
+    const int size = fittingPixelSize(20, 14, [&](int pixels) {
         const QFontMetrics metrics(pixelFont("Liberation Sans Narrow", pixels, QFont::Bold));
-        int width = 0;
-        for (const QString& line : lines)
-            width = std::max(width, metrics.horizontalAdvance(line));
-        return width;
-    };
-    while (widest(size) > 372)
-        --size;
+        return std::all_of(lines.begin(), lines.end(),
+                           [&](const QString& line) { return metrics.horizontalAdvance(line) <= 372; });
+    }, lines.join(' '));
     painter.setPen(QColor(30, 26, 22));
     painter.setFont(pixelFont("Liberation Sans Narrow", size, QFont::Bold));
     painter.drawText(QPointF(12, 24), lines[0]);

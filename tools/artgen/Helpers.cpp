@@ -2,6 +2,8 @@
 
 #include <QPainterPath>
 
+#include <stdexcept>
+
 namespace vz::art {
 
 QColor colour(const sequence::Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
@@ -27,6 +29,15 @@ void drawCentredText(QPainter& painter, const QString& text, const QFont& font, 
                      const QBrush& brush)
 {
     painter.fillPath(centredTextPath(text, font, centre), brush);
+}
+
+int fittingPixelSize(int start, int smallest, const std::function<bool(int)>& fits, const QString& what)
+{
+    for (int size = start; size >= smallest; --size)
+        if (fits(size))
+            return size;
+    throw std::runtime_error(
+        QStringLiteral("\"%1\" does not fit at %2 pixels or more").arg(what).arg(smallest).toStdString());
 }
 
 double Noise::unit()

@@ -100,7 +100,7 @@ QImage drawThreeMen()
     return image;
 }
 
-QImage drawRiverScene()
+QImage drawRiverScene(const PictureWords& words)
 {
     QImage image = canvas(420, 200, QColor(20, 40, 140));
     QPainter painter(&image);
@@ -220,7 +220,13 @@ QImage drawRiverScene()
     painter.drawPath(neck);
     painter.setPen(QPen(QColor(230, 200, 120), 3));
     painter.drawLine(QPointF(318, 137), QPointF(364, 137));
-    drawCentredText(painter, "Grain", pixelFont("Liberation Sans", 17, QFont::Bold), QPointF(341, 172), Qt::white);
+    // The word keeps clear of the sack's sides, which curve in below it.
+    const int grainSize = fittingPixelSize(17, 12, [&](int pixels) {
+        return centredTextPath(words.grain, pixelFont("Liberation Sans", pixels, QFont::Bold), QPointF())
+                   .boundingRect().width() <= 64;
+    }, words.grain);
+    drawCentredText(painter, words.grain, pixelFont("Liberation Sans", grainSize, QFont::Bold), QPointF(341, 172),
+                    Qt::white);
 
     painter.setPen(QPen(QColor(150, 150, 160), 1));
     painter.setBrush(QColor(250, 250, 250));

@@ -2,9 +2,11 @@
 
 #include "Artwork.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -123,7 +125,7 @@ QList<QRgb> aboutThisProgramPalette()
     return palette;
 }
 
-QImage drawAboutThisProgram()
+QImage drawAboutThisProgram(const PictureWords& words)
 {
     QImage image = canvas(314, 105, grey(123));
     QPainter painter(&image);
@@ -143,18 +145,31 @@ QImage drawAboutThisProgram()
             painter.drawLine(a, b);
         }
     };
-    const QFont script = pixelFont("Z003", 40);
+    // Each word in the script at its slab's size, or smaller where a longer word needs it to keep
+    // within the room its slab leaves around the word's centre (turned as the word is).
+    auto fitted = [](const QString& word, int size, QSizeF room, double angle) {
+        QTransform turn;
+        turn.rotate(angle);
+        return pixelFont("Z003", fittingPixelSize(size, 20, [&](int pixels) {
+            const QRectF ink = turn.map(centredTextPath(word, pixelFont("Z003", pixels), QPointF())).boundingRect();
+            return ink.width() <= room.width() && ink.height() <= room.height();
+        }, word));
+    };
+    const QString& first = words.aboutThisProgram[0];
+    const QString& second = words.aboutThisProgram[1];
+    const QString& third = words.aboutThisProgram[2];
     slab(QPolygonF({{6, 16}, {96, 16}, {128, 52}, {96, 88}, {6, 88}}), 148);
-    drawCentredText(painter, "About", script, QPointF(62, 52), grey(26));
+    drawCentredText(painter, first, fitted(first, 40, {96, 64}, 0), QPointF(62, 52), grey(26));
     slab(QPolygonF({{112, 16}, {196, 16}, {226, 52}, {196, 88}, {112, 88}, {140, 52}}), 132);
-    drawCentredText(painter, "This", script, QPointF(180, 52), grey(224));
+    drawCentredText(painter, second, fitted(second, 40, {66, 64}, 0), QPointF(180, 52), grey(224));
 
     const QRectF block(234, 5, 74, 94);
     slab(QPolygonF(block), 74);
+    const QFont blockFont = fitted(third, 27, block.size() - QSizeF(12, 12), 48);
     painter.save();
     painter.translate(block.center());
     painter.rotate(48);
-    drawCentredText(painter, "Program", pixelFont("Z003", 27), QPointF(0, 0), grey(26));
+    drawCentredText(painter, third, blockFont, QPointF(0, 0), grey(26));
     painter.restore();
     return image;
 }
@@ -205,7 +220,7 @@ QImage drawQuestionMark()
     return image;
 }
 
-QImage drawAuthorBanner()
+QImage drawAuthorBanner(const PictureWords& words)
 {
     QImage image = canvas(450, 200, QColor(140, 150, 170));
     QPainter painter(&image);
@@ -254,12 +269,18 @@ QImage drawAuthorBanner()
     blue.setColorAt(1.0, QColor(10, 40, 235));
     painter.fillPath(centredTextPath("Vozarovoza", nameFont, nameCentre), blue);
 
+    // The words end short of the portrait's frame, at their own size: none of them may shrink.
+    auto fitting = [&](const QString& text, int pixels, double left) {
+        const QFont font = pixelFont("Liberation Sans", pixels, QFont::Bold);
+        fittingPixelSize(pixels, pixels, [&](int) { return left + QFontMetricsF(font).horizontalAdvance(text) <= 290; },
+                         text);
+        return font;
+    };
     const QFont contact = pixelFont("Liberation Sans", 14, QFont::Bold);
-    lettering("For Support:", contact, QPointF(14, 140));
+    lettering(words.forSupport, fitting(words.forSupport, 14, 14), QPointF(14, 140));
     lettering("www.example.org/vozarovoza", contact, QPointF(26, 158));
     lettering("help@example.org", contact, QPointF(26, 175));
-    lettering("Vozarovoza \u00a9 Arvid Lindqvale. Free to share; not for sale.",
-              pixelFont("Liberation Sans", 9, QFont::Bold), QPointF(10, 194));
+    lettering(words.smallPrint, fitting(words.smallPrint, 9, 10), QPointF(10, 194));
 
     // The portrait, in a bevelled frame.
     const QRect frame(304, 4, 142, 192);

@@ -13,6 +13,7 @@
 #include <QTextStream>
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -34,13 +35,29 @@ QByteArray bmp256(const QImage& image) { return encodeBmp(toIndexed(image, media
 
 QByteArray jpeg(const QImage& image) { return encodeJpeg(image); }
 
+// The pictures that carry words, in the words of one language.
+std::vector<CataloguePicture> picturesWithWords(const PictureWords& words, const QString& suffix)
+{
+    return {
+        {"Form1.Image1" + suffix, "bmp",
+         [&words] { return bmp16(drawAboutThisProgram(words), aboutThisProgramPalette()); }},
+        {"love4.Picture1" + suffix, "jpg", [&words] { return jpeg(drawRiverScene(words)); }},
+        {"Score3.Picture1" + suffix, "bmp", [&words] { return bmp16(drawCastleAnswer(words), paperPalette(), true); }},
+        {"frm_AboutBox.Image1" + suffix, "bmp", [&words] { return bmp256(drawAuthorBanner(words)); }},
+    };
+}
+
+// Catalogue order: for the pictures that carry words, the English ones, whose keys have no suffix;
+// after them every other language's, as "<key>.<language>".
 std::vector<CataloguePicture> cataloguePictures()
 {
+    const PictureWords& english = pictureWords().front();
     std::vector<CataloguePicture> pictures{
         {"TitleIcon", "ico", [] { return encodeIco({drawTitleIcon(32), drawTitleIcon(16)}); }},
         {"PageIcon", "ico", [] { return encodeIco({drawPageIcon(32), drawPageIcon(16)}); }},
         {"Form1.Picture1", "bmp", [] { return bmp16(drawTitleArtwork(), titleArtworkPalette()); }},
-        {"Form1.Image1", "bmp", [] { return bmp16(drawAboutThisProgram(), aboutThisProgramPalette()); }},
+        {"Form1.Image1", "bmp",
+         [&english] { return bmp16(drawAboutThisProgram(english), aboutThisProgramPalette()); }},
         {"QuestionMark", "bmp", [] { return bmp256(drawQuestionMark()); }},
         {"love1.Picture1", "jpg", [] { return jpeg(drawStrip()); }},
         {"BlankBox", "jpg", [] { return jpeg(drawBlankBox()); }},
@@ -51,11 +68,15 @@ std::vector<CataloguePicture> cataloguePictures()
     pictures.insert(pictures.end(), {
         {"About_Midi.Picture1", "jpg", [] { return jpeg(drawSolvedRow()); }},
         {"love3.Picture1", "gif", [] { return encodeGif(toIndexed(drawThreeMen(), menPalette()), 0); }},
-        {"love4.Picture1", "jpg", [] { return jpeg(drawRiverScene()); }},
+        {"love4.Picture1", "jpg", [&english] { return jpeg(drawRiverScene(english)); }},
         {"Love6.Picture2", "bmp", [] { return bmp16(drawCastlePuzzle(), paperPalette(), true); }},
-        {"Score3.Picture1", "bmp", [] { return bmp16(drawCastleAnswer(), paperPalette(), true); }},
-        {"frm_AboutBox.Image1", "bmp", [] { return bmp256(drawAuthorBanner()); }},
+        {"Score3.Picture1", "bmp", [&english] { return bmp16(drawCastleAnswer(english), paperPalette(), true); }},
+        {"frm_AboutBox.Image1", "bmp", [&english] { return bmp256(drawAuthorBanner(english)); }},
     });
+    for (const PictureWords& words : pictureWords())
+        if (&words != &english)
+            for (CataloguePicture& picture : picturesWithWords(words, '.' + words.language))
+                pictures.push_back(std::move(picture));
     return pictures;
 }
 
@@ -146,8 +167,15 @@ int main(int argc, char** argv)
     std::vector<std::pair<QString, std::vector<QImage>>> decoded;
     for (const CataloguePicture& picture : cataloguePictures()) {
         const QString path = folder.filePath(picture.key + '.' + picture.extension);
+        QByteArray bytes;
+        try {
+            bytes = picture.encode();
+        } catch (const std::runtime_error& error) {  // words that do not fit their picture
+            err << picture.key << ": " << error.what() << '\n';
+            return 1;
+        }
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(picture.encode()) < 0) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0) {
             err << "cannot write " << path << '\n';
             return 1;
         }

@@ -20,7 +20,7 @@ QtServices::~QtServices() = default;
 
 void QtServices::showMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, programText(applicationTitle), text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.setEscapeButton(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, whatever the desktop's habit

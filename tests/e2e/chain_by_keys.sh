@@ -3,8 +3,18 @@
 # its author's self-introduction, the grading of the sequence puzzle, the five hats' answer, the
 # shared answer page for the river crossing and for the two riddles, the castle's answer; then
 # out through the castle page's "Exit". Each question mark or picture is reached with Shift+Tab,
-# the focus cycle's last stop, and clicked with Space or Enter.
+# the focus cycle's last stop, and clicked with Space or Enter. A third argument plays it in
+# another language (de, cs), with the windows' titles in that language.
 source "$(dirname "$0")/lib.sh"
+e2e_language=${3:-}
+
+# What the windows are titled in the run's language; names stay as they are.
+case ${e2e_language:-en} in
+  en) about_title="About the Author " questionnaire="Heartgauge Questionnaire " ;;
+  de) about_title="Über den Autor " questionnaire="Heartgauge-Fragebogen " ;;
+  cs) about_title="O autorovi " questionnaire="Dotazník Heartgauge " ;;
+  *) fail "no titles known for the language '$e2e_language'" ;;
+esac
 
 # Presses keys on the window that has the focus, then waits for exactly the given windows to be on
 # screen with the first of them focused. A "new" among them stands for the one window that was not
@@ -36,7 +46,7 @@ title_form=$(e2e_title_form)
 e2e_case="About dialog"
 keys_then "shift+Tab space" new "$title_form"
 about=$opened
-expect_title "$about" "About the Author "
+expect_title "$about" "$about_title"
 xdotool key Tab Return
 e2e_message_box "$title_form" "$about" >/dev/null
 keys_then Return "$about" "$title_form"
@@ -45,6 +55,7 @@ keys_then Escape "$title_form"
 e2e_case="sequence puzzle"
 keys_then "shift+Tab shift+Tab Return" new
 puzzle=$opened
+expect_title "$puzzle" Vozarovoza
 xdotool key shift+Tab space
 e2e_message_box "$puzzle" >/dev/null
 keys_then Return "$puzzle"
@@ -52,6 +63,7 @@ keys_then Return "$puzzle"
 e2e_case="five hats"
 keys_then "Tab Tab Return" new
 hats=$opened
+expect_title "$hats" "$questionnaire"
 keys_then "shift+Tab Return" new "$hats"
 expect_title "$opened" Mindtwine
 keys_then Return "$hats"
@@ -59,13 +71,13 @@ keys_then Return "$hats"
 e2e_case="river crossing"
 keys_then "Tab Tab Return" new
 keys_then "shift+Tab space" new
-expect_title "$opened" "Heartgauge Questionnaire "
+expect_title "$opened" "$questionnaire"
 keys_then Return new
 
 e2e_case="two riddles"
 keys_then Return new
 keys_then "shift+Tab Return" new  # Enter on the focused question mark, not the Default button
-expect_title "$opened" "Heartgauge Questionnaire "
+expect_title "$opened" "$questionnaire"
 keys_then Return new
 
 e2e_case="castle and moat"

@@ -8,7 +8,12 @@
 #include "support/TextFit.h"
 #include "ui/QtValues.h"
 
+#include "app/QtServices.h"
+
 #include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <iostream>
 #include <memory>
@@ -166,6 +171,27 @@ TEST_F(InTheTestLanguage, EveryAnnouncementIsTranslated)
     heard(QAccessible::queryAccessibleInterface(&window.announcer()), "status line", texts);
     EXPECT_EQ(unmarked(texts), QStringList{});
     EXPECT_EQ(QSet<QString>(said.begin(), said.end()).size(), 4) << said.join(" | ").toStdString();
+}
+
+// The real message box: its title and text are the program's, its button is Qt's own.
+TEST(MessageBoxInTheTestLanguage, ShowsAndSaysTheProgramsWordsTranslated)
+{
+    const TestLanguage language;
+    QtServices services;
+    bool inspected = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr) << "no message box is up";
+        inspected = true;
+        Found texts{{"title", box->windowTitle()}, {"text", box->text()}};
+        heard(QAccessible::queryAccessibleInterface(box), "box", texts);
+        const QString qtsOk = box->button(QMessageBox::Ok)->text();
+        texts.removeIf([&](const QPair<QString, QString>& found) { return found.second == qtsOk; });
+        EXPECT_EQ(unmarked(texts), QStringList{});
+        box->done(0);
+    });
+    services.showMessage(programText(partingQuote));
+    EXPECT_TRUE(inspected);
 }
 
 TEST(TestLanguageMarks, TellAMarkedTextFromOneThatSlippedPast)

@@ -140,6 +140,21 @@ Más en el manual: man 6 vozarovoza
     </message>
 </context>
 <context>
+    <name>QtServices</name>
+    <message>
+        <source>the sound plugin is not installed</source>
+        <translation>el complemento de sonido no está instalado</translation>
+    </message>
+    <message>
+        <source>%1 is no sound plugin</source>
+        <translation>%1 no es un complemento de sonido</translation>
+    </message>
+    <message>
+        <source>vozarovoza: sounds give the alert sound: %1</source>
+        <translation>vozarovoza: los sonidos se sustituyen por el aviso acústico: %1</translation>
+    </message>
+</context>
+<context>
     <name>Score3</name>
     <message>
         <source>Lettered across the top: Simply lay one of the planks diagonally across the edge and the other from that plank to the castle. Below it, the plan of the square moat around the island with the castle. At the lower left, the first plank lies diagonally across the outer corner of the moat, its two ends resting on the bank on either side of the corner. The second plank runs from the middle of the first across the rest of the moat to the nearest corner of the island.</source>

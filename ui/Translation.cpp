@@ -1,7 +1,8 @@
 #include "ui/Translation.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace vz {
 
@@ -13,13 +14,15 @@ QString translated(const QString& context, const QString& source)
     const QString text = QCoreApplication::translate(where.constData(), source.toUtf8().constData());
     if (text != source)
         return text;
-    static const QRegularExpression numbered(QStringLiteral("^(.*\\D) (\\d+)$"));
-    const QRegularExpressionMatch match = numbered.match(source);
-    if (!match.hasMatch())
+    // Words, a blank and a whole number.
+    const qsizetype blank = source.lastIndexOf(QLatin1Char(' '));
+    const QStringView number = QStringView(source).mid(blank + 1);
+    const auto isDigit = [](QChar c) { return c.isDigit(); };
+    if (blank < 1 || number.isEmpty() || !std::all_of(number.begin(), number.end(), isDigit))
         return text;
-    const QString form = match.captured(1) + QStringLiteral(" %1");
+    const QString form = source.left(blank) + QStringLiteral(" %1");
     const QString translatedForm = QCoreApplication::translate(where.constData(), form.toUtf8().constData());
-    return translatedForm == form ? text : translatedForm.arg(match.captured(2));
+    return translatedForm == form ? text : translatedForm.arg(number);
 }
 
 FormTemplate translated(const FormTemplate& form)

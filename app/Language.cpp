@@ -1,7 +1,6 @@
 #include "app/Language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -15,13 +14,9 @@ const QString fileStem = QStringLiteral("vozarovoza_");
 
 }  // namespace
 
-QStringList builtInLanguages()
-{
-    QStringList languages;
-    for (const QString& file : QDir(builtInFolder).entryList({fileStem + QStringLiteral("*.qm")}, QDir::Files))
-        languages << file.mid(fileStem.size()).chopped(3);
-    return languages;
-}
+// Named by the build (VZ_LANGUAGES, the .ts files it compiles): listing the resources' folder
+// instead cost the program 0.4 MB of memory at start-up.
+QStringList builtInLanguages() { return QStringLiteral(VZ_LANGUAGES).split(QLatin1Char(' ')); }
 
 QString chooseLanguage(const QStringList& sessionLanguages, const QStringList& available)
 {

@@ -1,16 +1,20 @@
 #include "app/Language.h"
 #include "support/Printers.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace vz::test {
 namespace {
 
-TEST(BuiltInLanguages, AreTheFourTranslatedOnes)
+TEST(BuiltInLanguages, AreTheFourTranslatedOnesEachWithItsTranslationsBuiltIn)
 {
     QStringList languages = builtInLanguages();
     languages.sort();
     EXPECT_EQ(languages, (QStringList{"cs", "de", "es", "fr"}));
+    for (const QString& language : languages)
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/vozarovoza_%1.qm").arg(language))) << language.toStdString();
 }
 
 struct Choice {

@@ -12,6 +12,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -164,13 +167,25 @@ TEST_F(InTheTestLanguage, EveryAnnouncementIsTranslated)
     keyOn("box4", Qt::Key_Space);     // put down: the box and what it shows
     keyOn("seq5", Qt::Key_Space);
     keyOn("box4", Qt::Key_Space);     // the same again: still
-    ASSERT_EQ(said.size(), 6);
+    // A picture from another program, which has no words of its own.
+    QImage dropped(12, 10, QImage::Format_RGB32);
+    dropped.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    dropped.save(&buffer, "PNG");
+    QMimeData offer;
+    offer.setData(QStringLiteral("image/png"), png);
+    ASSERT_TRUE(dragFromOutside(FormId::love1, "box6", offer).dropped);
+    said << window.announcer().words();
+    said << QAccessible::queryAccessibleInterface(&widget(FormId::love1, "box6"))->text(QAccessible::Name);
+    ASSERT_EQ(said.size(), 8);
     Found texts;
     for (const QString& words : said)
         texts.append({"status line", words});
     heard(QAccessible::queryAccessibleInterface(&window.announcer()), "status line", texts);
     EXPECT_EQ(unmarked(texts), QStringList{});
-    EXPECT_EQ(QSet<QString>(said.begin(), said.end()).size(), 4) << said.join(" | ").toStdString();
+    EXPECT_EQ(QSet<QString>(said.begin(), said.end()).size(), 5) << said.join(" | ").toStdString();
 }
 
 // The real message box: its title and text are the program's, its button is Qt's own.

@@ -4,7 +4,7 @@
 # shared answer page for the river crossing and for the two riddles, the castle's answer; then
 # out through the castle page's "Exit". Each question mark or picture is reached with Shift+Tab,
 # the focus cycle's last stop, and clicked with Space or Enter. A third argument plays it in
-# another language (de, cs), with the windows' titles in that language.
+# another language (de, cs), with the windows' titles and the controls' captions in that language.
 source "$(dirname "$0")/lib.sh"
 e2e_language=${3:-}
 
@@ -40,13 +40,33 @@ expect_title() {
   [ "$(e2e_title "$1")" = "$2" ] || fail "$(e2e_describe "$1") is not titled '$2'"
 }
 
+# Controls show their captions in the run's language: each one's patch of its page, as the
+# screenshot tool renders the page in that language, shows on the screen where the window stands.
+# expect_captions WINDOW form.control...
+expect_captions() {
+  local window=$1 control left top width height found
+  shift
+  for control; do
+    read -r left top width height <<<"${e2e_places[$control]}"
+    found=$("$e2e_screen_probe" find "$pages/${control%%.*}.png" "$left" "$top" "$width" "$height") ||
+      fail "$control does not show its caption in '${e2e_language:-en}'"
+    [ "$found" = "$(cut -d' ' -f1-2 <<<"$(e2e_geometry "$window")")" ] ||
+      fail "$control's caption shows at $found, not in $(e2e_describe "$window")"
+  done
+}
+
 e2e_start "$1" "$2"
+pages="$e2e_dir/pages"
+LANGUAGE=$e2e_language QT_QPA_PLATFORM=offscreen "$(dirname "$1")/screenshots" "$pages" 2>/dev/null ||
+  fail "the screenshot tool did not render the pages"
 title_form=$(e2e_title_form)
+expect_captions "$title_form" Form1.Title1 Form1.turn_page
 
 e2e_case="About dialog"
 keys_then "shift+Tab space" new "$title_form"
 about=$opened
 expect_title "$about" "$about_title"
+expect_captions "$about" frm_AboutBox.Label1
 xdotool key Tab Return
 e2e_message_box "$title_form" "$about" >/dev/null
 keys_then Return "$about" "$title_form"
@@ -56,6 +76,7 @@ e2e_case="sequence puzzle"
 keys_then "shift+Tab shift+Tab Return" new
 puzzle=$opened
 expect_title "$puzzle" Vozarovoza
+expect_captions "$puzzle" love1.Title1 love1.Label1 love1.turn_page
 xdotool key shift+Tab space
 e2e_message_box "$puzzle" >/dev/null
 keys_then Return "$puzzle"
@@ -64,6 +85,7 @@ e2e_case="five hats"
 keys_then "Tab Tab Return" new
 hats=$opened
 expect_title "$hats" "$questionnaire"
+expect_captions "$hats" love3.Title1 love3.Label2
 keys_then "shift+Tab Return" new "$hats"
 expect_title "$opened" Mindtwine
 keys_then Return "$hats"
@@ -84,6 +106,7 @@ e2e_case="castle and moat"
 keys_then "Tab Tab Return" new
 castle=$opened
 expect_title "$castle" ""
+expect_captions "$castle" Love6.Title1
 keys_then "shift+Tab space" new
 expect_title "$opened" Form2
 keys_then Return "$castle"

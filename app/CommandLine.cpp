@@ -1,5 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "app/Language.h"
+
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <string_view>
 
@@ -11,7 +15,7 @@ namespace vz {
 
 namespace {
 
-constexpr std::string_view help =
+const char* const help = QT_TRANSLATE_NOOP("CommandLine",
     "Usage: vozarovoza [Qt's options]\n"
     "Brain teasers in a chain of puzzle pages.\n"
     "\n"
@@ -20,7 +24,7 @@ constexpr std::string_view help =
     "\n"
     "Qt's own options work as for any Qt program, such as -platform wayland or -display :1.\n"
     "The sounds think.wav, donkey.wav, bubbles.wav and appl.wav are played from the current\n"
-    "directory. More in the manual: man 6 vozarovoza\n";
+    "directory. More in the manual: man 6 vozarovoza\n");
 
 constexpr int misused = 2;
 
@@ -31,7 +35,8 @@ std::optional<int> answerBeforeQt(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
-            std::fputs(help.data(), stdout);
+            const Translations language(sessionLanguage());
+            std::fputs(language.translate("CommandLine", help).toLocal8Bit().constData(), stdout);
             return 0;
         }
         if (argument == "--version") {
@@ -58,10 +63,13 @@ std::optional<int> refuseWhatQtLeft(int argc, char** argv)
     if (argc < 2)
         return std::nullopt;
     const std::string_view argument = argv[1];
-    if (argument.starts_with("-"))
-        std::fprintf(stderr, "vozarovoza: unknown option %s (vozarovoza --help tells the options)\n", argv[1]);
-    else
-        std::fprintf(stderr, "vozarovoza: takes no arguments, but was given %s (see vozarovoza --help)\n", argv[1]);
+    const QString refusal =
+        argument.starts_with("-")
+            ? QCoreApplication::translate("CommandLine",
+                                          "vozarovoza: unknown option %1 (vozarovoza --help tells the options)")
+            : QCoreApplication::translate("CommandLine",
+                                          "vozarovoza: takes no arguments, but was given %1 (see vozarovoza --help)");
+    std::fprintf(stderr, "%s\n", refusal.arg(QString::fromLocal8Bit(argv[1])).toLocal8Bit().constData());
     return misused;
 }
 

@@ -20,7 +20,7 @@ QtServices::~QtServices() = default;
 
 void QtServices::showMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, programText(applicationTitle), text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.setEscapeButton(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, whatever the desktop's habit
@@ -58,7 +58,7 @@ void QtServices::loadSoundOutput()
         return;
     soundOutputLoaded_ = true;
     // A plugin that is missing, does not load or is not ours leaves the program with the alert sound.
-    QString problem = QStringLiteral("the sound plugin is not installed");
+    QString problem = QCoreApplication::translate("QtServices", "the sound plugin is not installed");
     if (!soundPlugin_.isEmpty()) {
         QPluginLoader loader(soundPlugin_);
         QObject* plugin = loader.instance();
@@ -66,9 +66,11 @@ void QtServices::loadSoundOutput()
             player_ = output->createPlayer(this, [this] { alert(); });
             return;
         }
-        problem = plugin ? QStringLiteral("%1 is no sound plugin").arg(soundPlugin_) : loader.errorString();
+        problem = plugin ? QCoreApplication::translate("QtServices", "%1 is no sound plugin").arg(soundPlugin_)
+                         : loader.errorString();
     }
-    qWarning("vozarovoza: sounds give the alert sound: %s", qPrintable(problem));
+    qWarning("%s", qPrintable(QCoreApplication::translate("QtServices", "vozarovoza: sounds give the alert sound: %1")
+                                  .arg(problem)));
 }
 
 void QtServices::prepareSoundOutput()

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/CommandLine.h"
+#include "app/Language.h"
 #include "app/QtServices.h"
 #include "app/StartupTweaks.h"
 #include "forms/FormRegistry.h"
@@ -35,7 +36,10 @@ int runProgram(int argc, char** argv)
     if (const std::optional<int> answered = answerBeforeQt(argc, argv))
         return *answered;
     if (!displayNamed() && !platformOptionGiven(argc, argv)) {
-        std::fprintf(stderr, "vozarovoza: no display to show windows on (DISPLAY is not set)\n");
+        const char* const noDisplay =
+            QT_TRANSLATE_NOOP("Startup", "vozarovoza: no display to show windows on (DISPLAY is not set)");
+        const Translations language(sessionLanguage());
+        std::fprintf(stderr, "%s\n", language.translate("Startup", noDisplay).toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
     FontConfigWarmUp fontConfig;
@@ -44,6 +48,9 @@ int runProgram(int argc, char** argv)
     // However the program leaves, the warm-up ends first: Qt's font database frees fontconfig's
     // configuration when the application goes.
     const auto warmedUpBeforeQtGoes = qScopeGuard([&fontConfig] { fontConfig.wait(); });
+    // Before any window and any word of the program, Qt's refusals of the command line included.
+    Translations language(sessionLanguage());
+    language.install();
     if (const std::optional<int> refused = refuseWhatQtLeft(argc, argv))
         return *refused;
     setUpApplication();

@@ -2,6 +2,7 @@
 
 #include "forms/FormRegistry.h"
 #include "ui/PictureCatalogue.h"
+#include "ui/Translation.h"
 
 namespace vz {
 
@@ -82,11 +83,13 @@ Control& Form::control(const QString& name) const
     return *found;
 }
 
+QString Form::translated(const QString& source) const { return vz::translated(formTemplate().name, source); }
+
 void Form::setCaption(const QString& name, const QString& text)
 {
     auto& widget = control(name).widget();
-    if (auto* label = qobject_cast<QLabel*>(&widget))
-        label->setText(text);
+    if (auto* label = dynamic_cast<LabelControl*>(&widget))
+        label->showText(text);
     else if (auto* button = qobject_cast<QPushButton*>(&widget))
         button->setText(text);
 }

@@ -61,6 +61,9 @@ protected:
     [[noreturn]] void quitProgram(BusyPointer busyPointer);
     AnswerSelector& answerSelector();
 
+    // A text of the form's own (marked QT_TRANSLATE_NOOP in the form's name), in the program's language.
+    QString translated(const QString& source) const;
+
     void setCaption(const QString& control, const QString& text);
     // What a screen reader calls the page, where it depends on what the page shows.
     void setPageName(const QString& name);

@@ -69,7 +69,7 @@ void FormRegistry::quitProgram(BusyPointer busyPointer)
     playSoundCue(QStringLiteral("think.wav"));
     if (busy)
         setBusyPointer(false);
-    showMessage(partingQuote);
+    showMessage(programText(partingQuote));
     End();
 }
 

@@ -7,12 +7,12 @@ namespace vz {
 namespace {
 
 // The whole answer, as the picture shows it, for those who cannot see it.
-const QString answerInWords = QStringLiteral(
+const QString answerInWords = QStringLiteral(QT_TRANSLATE_NOOP("Score3",
     "Lettered across the top: Simply lay one of the planks diagonally across the edge and the other from "
     "that plank to the castle. Below it, the plan of the square moat around the island with the castle. "
     "At the lower left, the first plank lies diagonally across the outer corner of the moat, its two ends "
     "resting on the bank on either side of the corner. The second plank runs from the middle of the first "
-    "across the rest of the moat to the nearest corner of the island.");
+    "across the rest of the moat to the nearest corner of the island."));
 
 }  // namespace
 
@@ -21,7 +21,7 @@ const FormTemplate& Score3::layout()
 {
     static const FormTemplate form{
         .name = "Score3",
-        .window = {.caption = "Form2",
+        .window = {.caption = QT_TRANSLATE_NOOP("Score3", "Form2"),
                    .borderStyle = BorderStyle::None,
                    .controlBox = false,
                    .maxButton = false,
@@ -33,14 +33,17 @@ const FormTemplate& Score3::layout()
                    .backColor = pageBlue,
                    .foreColor = pageBlue,
                    .icon = IconRef::none(),
-                   .spokenName = "Castle and moat: the answer"},
+                   .spokenName = QT_TRANSLATE_NOOP("Score3", "Castle and moat: the answer")},
         .controls = {
             {.name = "Picture1", .kind = ControlKind::PictureBox, .text = "Score3.Picture1", .place = {600, 600},
-             .size = {6015, 5535}, .description = "Answer: planks across the corner of the moat",
+             .size = {6015, 5535},
+             .description = QT_TRANSLATE_NOOP("Score3", "Answer: planks across the corner of the moat"),
              .details = answerInWords},
-            {.name = "Command1", .kind = ControlKind::CommandButton, .text = "<-Back", .place = {360, 6725},
+            {.name = "Command1", .kind = ControlKind::CommandButton, .text = QT_TRANSLATE_NOOP("Score3", "<-Back"),
+             .place = {360, 6725},
              .size = {1414, 495}, .look = {.back = buttonFace, .font = sansBold(9.75)}, .events = {"Command1_Click"}},
-            {.name = "Command2", .kind = ControlKind::CommandButton, .text = "Exit", .place = {5280, 6725},
+            {.name = "Command2", .kind = ControlKind::CommandButton, .text = QT_TRANSLATE_NOOP("Score3", "Exit"),
+             .place = {5280, 6725},
              .size = {1414, 495}, .look = {.back = buttonFace, .font = sansBold(9.75)}, .events = {"Command2_Click"}},
         },
         .focusOrder = {"Command1", "Command2", "Picture1"},

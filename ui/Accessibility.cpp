@@ -3,6 +3,7 @@
 #include "ui/Announcer.h"
 #include "ui/Controls.h"
 #include "ui/FormWindow.h"
+#include "ui/Translation.h"
 
 #include <QAccessibleWidget>
 #include <QTextLayout>
@@ -363,7 +364,8 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? QStringLiteral("Status") : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Name ? screenReaderWords(QT_TRANSLATE_NOOP("ScreenReader", "Status"))
+                                         : QAccessibleWidget::text(kind);
     }
     int childCount() const override { return line().words().isEmpty() ? 0 : 1; }
     QAccessibleInterface* child(int index) const override

@@ -1,6 +1,7 @@
 #include "ui/FormWindow.h"
 
 #include "ui/Accessibility.h"
+#include "ui/Translation.h"
 #include "ui/WindowHints.h"
 
 #include <QApplication>
@@ -16,24 +17,24 @@ namespace vz {
 
 FormWindow::FormWindow(const FormTemplate& form, const PictureSource& pictures, const IconSource& icons,
                        EventSink sink)
-    : form_(form), sink_(std::move(sink)),
+    : form_(translated(form)), sink_(std::move(sink)),
       moves_(*this, controls_, [](Control& source, Control& target, QPoint point) { drop(source, target, point); },
              [this](const QString& words) { announce(words); }),
-      spokenName_(form.window.spokenName.isEmpty() ? form.window.caption : form.window.spokenName)
+      spokenName_(form_.window.spokenName.isEmpty() ? form_.window.caption : form_.window.spokenName)
 {
     describeWindowsToScreenReaders();
-    setObjectName(form.name);
+    setObjectName(form_.name);
     applyWindowProperties();
-    if (form.window.icon.kind == IconRef::Kind::Key)
-        setWindowIcon(icons(form.window.icon.catalogueKey));
-    else if (form.window.icon.kind == IconRef::Kind::None) {
+    if (form_.window.icon.kind == IconRef::Kind::Key)
+        setWindowIcon(icons(form_.window.icon.catalogueKey));
+    else if (form_.window.icon.kind == IconRef::Kind::None) {
         QPixmap blank(16, 16);
         blank.fill(Qt::transparent);
         setWindowIcon(QIcon(blank));
     }
-    for (const ControlTemplate& row : form.controls)
+    for (const ControlTemplate& row : form_.controls)
         controls_.push_back(createControl(row, pictures));
-    for (const ControlTemplate& row : form.controls)
+    for (const ControlTemplate& row : form_.controls)
         if (!row.labelFor.isEmpty())
             static_cast<QLabel&>(control(row.name)->widget()).setBuddy(&control(row.labelFor)->widget());
     stackControls();
@@ -318,7 +319,8 @@ void FormWindow::drop(Control& source, Control& target, QPoint point)
         if (picture->picture() != before)
             targetWindow->announce(picture->spokenName());
         else
-            targetWindow->announce(picture->row().description + QStringLiteral(": still ") + picture->shows());
+            targetWindow->announce(screenReaderWords(QT_TRANSLATE_NOOP("ScreenReader", "%1: still %2"))
+                                       .arg(picture->row().description, picture->shows()));
     }
 }
 

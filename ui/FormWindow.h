@@ -46,6 +46,7 @@ public:
     // window shown last, while it is on screen; null when neither is.
     static QWidget* front();
 
+    // The template as the window shows it: its texts in the program's language.
     const FormTemplate& formTemplate() const { return form_; }
     Control* control(const QString& name) const;
     const std::vector<Control*>& controls() const { return controls_; }
@@ -88,7 +89,7 @@ private:
     void chainFocus();
     ButtonControl* buttonWith(bool Behaviour::*flag) const;  // the Default or the Cancel button
 
-    const FormTemplate& form_;
+    const FormTemplate form_;  // translated into the program's language
     EventSink sink_;
     std::vector<Control*> controls_;  // template order; owned by Qt's parent chain
     inline static QPointer<FormWindow> shownLast_;

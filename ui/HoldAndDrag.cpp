@@ -2,6 +2,7 @@
 
 #include "ui/PictureHolder.h"
 #include "ui/QtValues.h"
+#include "ui/Translation.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -93,7 +94,7 @@ void HoldAndDrag::pickUp(Control& control)
     held_ = &control;
     if (auto* holder = dynamic_cast<PictureHolder*>(&control))
         holder->setHeld(true);
-    announce_(control.row().description + QStringLiteral(" picked up"));
+    announce_(screenReaderWords(QT_TRANSLATE_NOOP("ScreenReader", "%1 picked up")).arg(control.row().description));
 }
 
 // Exactly a drop of the held control on the target, by the same way as a drag.
@@ -108,7 +109,7 @@ void HoldAndDrag::putBack()
 {
     if (Control* was = held_) {
         endHold();
-        announce_(was->row().description + QStringLiteral(" put back"));
+        announce_(screenReaderWords(QT_TRANSLATE_NOOP("ScreenReader", "%1 put back")).arg(was->row().description));
     }
 }
 

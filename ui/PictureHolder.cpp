@@ -4,13 +4,15 @@
 #include "ui/Painting.h"
 #include "ui/QtValues.h"
 #include "ui/StretchedPictures.h"
+#include "ui/Translation.h"
 
 #include <QAccessible>
 #include <QPainter>
 
 namespace vz {
 
-const QString PictureHolder::foreignPictureWords = QStringLiteral("a picture from another program");
+const char* const PictureHolder::foreignPictureWords =
+    QT_TRANSLATE_NOOP("ScreenReader", "a picture from another program");
 
 PictureHolder::PictureHolder(const ControlTemplate& row, ControlHost& host, QWidget* parent)
     : QLabel(parent), Control(row, host)
@@ -31,7 +33,7 @@ void PictureHolder::setPicture(Picture picture)
 QString PictureHolder::shows() const
 {
     const PictureWords* words = wordsOf(picture_);
-    return words ? words->shows : foreignPictureWords;
+    return words ? words->shows : screenReaderWords(foreignPictureWords);
 }
 
 QString PictureHolder::details() const
@@ -45,7 +47,7 @@ QString PictureHolder::spokenName() const
     const QString& name = row().description;
     if (!takesDrops() || shows().isEmpty())
         return name;
-    return name + QStringLiteral(": ") + shows();
+    return screenReaderWords(QT_TRANSLATE_NOOP("ScreenReader", "%1: %2")).arg(name, shows());
 }
 
 void PictureHolder::setHeld(bool held)

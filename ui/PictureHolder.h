@@ -33,7 +33,7 @@ public:
     QString spokenName() const;
 
     // What a picture from another program is called, having no words of its own.
-    static const QString foreignPictureWords;
+    static const char* const foreignPictureWords;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -66,6 +66,9 @@ e2e_environment() {
   done
   mkdir -m 700 "$e2e_dir/home" "$e2e_dir/runtime"
   export HOME="$e2e_dir/home" XDG_RUNTIME_DIR="$e2e_dir/runtime" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
+  # A test that plays in another language sets e2e_language (de, cs) before it starts: the
+  # session then has that language alone, whatever the caller's.
+  [ -z "${e2e_language:-}" ] || export LANGUAGE=$e2e_language
   # With no sound server in the run, the sound library would start one for the program, and a
   # server that outlives the program would keep a traced run waiting.
   printf 'autospawn = no\n' >"$e2e_dir/pulse-client.conf"

@@ -3,10 +3,20 @@
 # reader: what is checked is what Orca speaks. The title page and the About dialog with its banner;
 # the sequence puzzle solved, with a put-back and a check of progress on the way; the solution
 # page; every riddle and its answer; Exit Program. Then a program already running is found by an
-# Orca that starts after it.
+# Orca that starts after it. A third argument plays it in another language (de), everything heard
+# in that language (screen_reader/words_<language>.tsv).
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/screen_reader/orca.sh"
-program=$1 sounds=$2
+program=$1 sounds=$2 e2e_language=${3:-}
+
+# The lines of the play's English in the run's language, one a line.
+in_language() {
+  local line
+  while IFS= read -r line; do
+    orca_words "$line"
+    printf '%s\n' "$orca_heard"
+  done
+}
 
 e2e_display
 e2e_case="keys alone"
@@ -15,9 +25,10 @@ orca_mark=$(wc -l <"$orca_speech")
 e2e_launch "$program" "$sounds"
 orca_expect_soon "Exit Program push button"
 orca_quiet
-[ "$(orca_said | head -n 3 | cut -c1-40)" = "Vozarovoza: the title page frame.
+arrival=$(in_language <<<"Vozarovoza: the title page frame.
 In this little program I have gathered a
-Exit Program push button." ] || fail "the title page said on arrival:$(orca_said | sed 's/^/\n  /')"
+Exit Program push button.")
+[ "$(orca_said | head -n 3 | cut -c1-40)" = "$arrival" ] || fail "the title page said on arrival:$(orca_said | sed 's/^/\n  /')"
 
 # The About dialog: a dialog with its words, and the banner with what it reads.
 orca_keys Tab Tab
@@ -62,6 +73,10 @@ expected_tree="frame | Sequence puzzle
   status bar | Status"
 mapfile -t tree < <(/usr/bin/python3 "$orca_dir/tree.py" Vozarovoza)
 mapfile -t expected <<<"$expected_tree"
+for i in "${!expected[@]}"; do
+  orca_words "${expected[i]#* | }"
+  expected[i]="${expected[i]%% | *} | $orca_heard"
+done
 for i in "${!expected[@]}"; do
   want=${expected[i]} got=${tree[i]:-}
   rest=${got#* | } line=""
@@ -182,7 +197,8 @@ for case in "with NO_AT_BRIDGE=1" plainly; do
     orca_expect_soon "Next Page --> push button"
   else
     sleep 2
-    ! orca_said | grep -q "push button" || fail "Orca found the program:$(orca_said | sed 's/^/\n  /')"
+    orca_words "push button"
+    ! orca_said | grep -qF "$orca_heard" || fail "Orca found the program:$(orca_said | sed 's/^/\n  /')"
   fi
   e2e_kill
 done

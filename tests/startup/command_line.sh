@@ -23,6 +23,13 @@ for asked in --help -h; do
   [ -z "$err" ] || fail "$asked wrote to standard error: $err"
 done
 
+# In the session's language: the help and a refusal in German, the options' names as they are.
+run env LANGUAGE=de LANG=C.UTF-8 "$program" --help
+[ "$status" = 0 ] && [[ $out == "Aufruf: vozarovoza"* && $out == *"--version"* && $out == *"-platform"* ]] ||
+  fail "--help in German said: $out"
+run env LANGUAGE=de LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen "$program" --nonsense
+[ "$status" = 2 ] && [[ $err == "vozarovoza: unbekannte Option --nonsense"* ]] || fail "--nonsense in German said: $err"
+
 run "$program" --version
 [ "$status" = 0 ] && [ "$out" = "vozarovoza $version" ] && [ -z "$err" ] ||
   fail "--version: status $status, said '$out' ($err)"

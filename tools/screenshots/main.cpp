@@ -1,7 +1,9 @@
 // Renders every page of the program, as built from its real templates, to PNG files.
 // Usage: screenshots [--crop] <output folder>   (run it on any platform; offscreen works)
+// In the session's language, as the program: LANGUAGE=de screenshots <folder> for German.
 // --crop cuts a maximized page down to the part its controls use, plus a small margin.
 
+#include "app/Language.h"
 #include "forms/FormRegistry.h"
 #include "ui/ProgramStyle.h"
 
@@ -40,6 +42,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setStyle(vz::programStyle());
+    vz::Translations language(vz::sessionLanguage());
+    language.install();
     const bool crop = argc == 3 && argv[1] == std::string_view("--crop");
     if (argc != 2 && !crop) {
         std::fprintf(stderr, "usage: screenshots [--crop] <output folder>\n");

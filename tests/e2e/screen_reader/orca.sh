@@ -6,9 +6,32 @@
 orca_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 orca_speech=""  # the file Orca speaks into
 orca_mark=0     # how many of its lines came before the step under test
+declare -A orca_heard_as=()  # in a run in another language: what Orca says for each English text
+
+# In a run in another language (e2e_language, set before e2e_display), the play's English texts
+# are heard as words_<language>.tsv says: the English, a tab, the same words in that language.
+orca_language() {
+  local english translated table="$orca_dir/words_$1.tsv"
+  [ -f "$table" ] || fail "no words for the screen reader in '$1' ($table)"
+  while IFS=$'\t' read -r english translated; do
+    [[ -z $english || $english == '#'* ]] || orca_heard_as[$english]=$translated
+  done <"$table"
+}
+
+# Puts a text of the play, as Orca says it in the run's language, into $orca_heard.
+orca_words() {
+  if [ -z "$1" ] || ((${#orca_heard_as[@]} == 0)); then
+    orca_heard=$1
+  elif [[ -v orca_heard_as[$1] ]]; then
+    orca_heard=${orca_heard_as[$1]}
+  else
+    fail "words_$e2e_language.tsv does not say how '$1' is heard"
+  fi
+}
 
 # Starts Orca and waits until it says that it is on.
 orca_start() {
+  [ -z "${e2e_language:-}" ] || ((${#orca_heard_as[@]})) || orca_language "$e2e_language"
   orca_speech="$e2e_dir/speech" orca_mark=0
   : >"$orca_speech"
   # Debian's Python, whose modules Orca is made of, whatever else is first on the path. The speech
@@ -27,6 +50,12 @@ orca_said() {
 
 # Waits until Orca has said something with the text in it since the mark.
 orca_expect_soon() {
+  orca_words "$1"
+  orca_wait_for "$orca_heard" "${2:-10}"
+}
+
+# The same for a text in the run's language as it stands.
+orca_wait_for() {
   local text=$1 tenths=$((${2:-10} * 10))
   for _ in $(seq "$tenths"); do
     grep -qF -- "$text" < <(orca_said) && return 0
@@ -63,11 +92,15 @@ orca_keys() {
 hear() {
   local key=$1 line index=0
   shift
-  local expected=("$@") said
+  local expected=() said text
+  for text; do
+    orca_words "$text"
+    expected+=("$orca_heard")
+  done
   orca_mark=$(wc -l <"$orca_speech")
   # shellcheck disable=SC2086  # one key a word
   xdotool key --delay 80 $key
-  orca_expect_soon "${expected[-1]}"
+  orca_wait_for "${expected[-1]}"
   orca_quiet
   mapfile -t said < <(orca_said)
   for line in "${said[@]}"; do

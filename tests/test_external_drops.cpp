@@ -112,10 +112,15 @@ QByteArray gifOnScreen(quint16 width, quint16 height)
 
 using MakeData = std::function<std::unique_ptr<QMimeData>(const QTemporaryDir& files)>;
 
+// What the offer's kind and header say before it is read: a picture promised (and kept, or found
+// broken), or none.
+enum class Header { Promises, Lies, Refuses };
+
 struct DataCase {
     const char* what;
     MakeData make;
-    std::optional<QSize> picture;  // what the hover promises and the drop makes; none: refused
+    std::optional<QSize> picture;  // what the read finds and the drop makes; none: refused
+    Header header = Header::Promises;
     std::function<void(const QTemporaryDir& files)> betweenHoverAndDrop = {};
 };
 
@@ -183,34 +188,36 @@ const std::vector<DataCase> dataCases{
      },
      QSize(4, 4)},
     {"garbage as PNG", [](const QTemporaryDir&) { return withFormat("image/png", "no picture in here"); },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"truncated PNG", [](const QTemporaryDir&) { return withFormat("image/png", pngBytes({64, 64}).left(60)); },
-     std::nullopt},
+     std::nullopt, Header::Lies},
     {"PNG too large", [](const QTemporaryDir&) { return withFormat("image/png", pngBytes({5000, 10})); },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"a 5000 x 5000 PNG file",
      [](const QTemporaryDir& files) { return withFile(files, "huge.png", pngBytes({5000, 5000})); },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"a GIF of 2 x 2 on a screen of 3 x 4", [](const QTemporaryDir&) { return withFormat("image/gif", gifOnScreen(3, 4)); },
      QSize(3, 4)},
     {"a GIF of 2 x 2 on a screen 30000 high",
-     [](const QTemporaryDir&) { return withFormat("image/gif", gifOnScreen(2, 30000)); }, std::nullopt},
+     [](const QTemporaryDir&) { return withFormat("image/gif", gifOnScreen(2, 30000)); }, std::nullopt,
+     Header::Refuses},
     {"PNG bytes claiming a 2 GiB text chunk",
-     [](const QTemporaryDir&) { return withFormat("image/png", pngClaimingHugeText()); }, std::nullopt},
+     [](const QTemporaryDir&) { return withFormat("image/png", pngClaimingHugeText()); }, std::nullopt, Header::Lies},
     {"JPEG bytes offered as PNG", [](const QTemporaryDir&) { return withFormat("image/png", encoded({8, 8}, "JPEG")); },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"random bytes as JPEG", [](const QTemporaryDir&) { return withFormat("image/jpeg", randomBytes(2048)); },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"image bytes as an image object",
      [](const QTemporaryDir&) { return withFormat("application/x-qt-image", pngBytes({3, 3})); },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"a local file that is no picture",
-     [](const QTemporaryDir& files) { return withFile(files, "notes.png", "just some words"); }, std::nullopt},
+     [](const QTemporaryDir& files) { return withFile(files, "notes.png", "just some words"); }, std::nullopt,
+     Header::Refuses},
     {"a plain text file", [](const QTemporaryDir& files) { return withFile(files, "notes.txt", "just some words"); },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"a PPM file, which Qt reads but the boxes do not take",
      [](const QTemporaryDir& files) { return withFile(files, "p.ppm", encoded({6, 6}, "PPM")); },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"files: a named pipe, a missing file and a folder",
      [](const QTemporaryDir& files) {
          mkfifo(qPrintable(files.filePath("pipe.png")), 0600);
@@ -219,36 +226,36 @@ const std::vector<DataCase> dataCases{
                           QUrl::fromLocalFile(files.filePath("missing.png")),
                           QUrl::fromLocalFile(files.filePath("folder.png"))});
      },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"a remote picture", [](const QTemporaryDir&) { return withUrls({QUrl("http://example.com/a.png")}); },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"a file URL naming another host",
      [](const QTemporaryDir& files) {
          QUrl url = writeFile(files, "there.png", pngBytes({5, 6}));
          url.setHost("elsewhere.example.com");
          return withUrls({url});
      },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"plain text", [](const QTemporaryDir&) {
          auto data = std::make_unique<QMimeData>();
          data->setText("a picture");
          return data;
-     }, std::nullopt},
+     }, std::nullopt, Header::Refuses},
     {"a PNG whose header claims more rows than its data holds",
      [](const QTemporaryDir&) { return withFormat("image/png", pngClaimingRows(pngBytes({16, 16}), 64)); },
-     std::nullopt},
+     std::nullopt, Header::Lies},
     {"a PNG with a bad data checksum",
      [](const QTemporaryDir& files) { return withFile(files, "crc.png", withBadDataChecksum(pngBytes({16, 16}))); },
-     std::nullopt},
+     std::nullopt, Header::Lies},
     {"an uncompressed TGA file that reads as an icon's header",
-     [](const QTemporaryDir& files) { return withFile(files, "t.tga", tgaLikeAnIcon()); }, std::nullopt},
+     [](const QTemporaryDir& files) { return withFile(files, "t.tga", tgaLikeAnIcon()); }, std::nullopt, Header::Lies},
     // The drop takes what the hover read and promised.
     {"a picture file that vanishes between hover and drop",
      [](const QTemporaryDir& files) { return withFile(files, "gone.png", pngBytes({9, 9})); }, QSize(9, 9),
-     [](const QTemporaryDir& files) { QFile::remove(files.filePath("gone.png")); }},
+     Header::Promises, [](const QTemporaryDir& files) { QFile::remove(files.filePath("gone.png")); }},
     {"a picture file replaced by a pipe between hover and drop",
      [](const QTemporaryDir& files) { return withFile(files, "swapped.png", pngBytes({9, 9})); }, QSize(9, 9),
-     [](const QTemporaryDir& files) {
+     Header::Promises, [](const QTemporaryDir& files) {
          QFile::remove(files.filePath("swapped.png"));
          mkfifo(qPrintable(files.filePath("swapped.png")), 0600);
      }},
@@ -256,6 +263,7 @@ const std::vector<DataCase> dataCases{
 
 // What the data offers, read to the end as a box reads it, with nothing to fit.
 struct Read {
+    bool promised;
     OfferedPicture::Answer answer;
     Picture picture;
 };
@@ -263,8 +271,9 @@ struct Read {
 Read readOffer(const QMimeData& data)
 {
     OfferedPicture offer(data, {});
+    const bool promised = offer.promisesCopy();
     offer.waitForAnswer();
-    return {offer.answer(), offer.picture()};
+    return {promised, offer.answer(), offer.picture()};
 }
 
 TEST(OfferedPictures, TheAnswerAndThePictureAreOne)
@@ -275,6 +284,7 @@ TEST(OfferedPictures, TheAnswerAndThePictureAreOne)
         ASSERT_TRUE(files.isValid());
         const std::unique_ptr<QMimeData> mime = data.make(files);
         const Read read = readOffer(*mime);
+        EXPECT_EQ(read.promised, data.header != Header::Refuses);
         EXPECT_EQ(read.answer, data.picture ? OfferedPicture::Answer::Good : OfferedPicture::Answer::Bad);
         EXPECT_EQ(read.picture != nullptr, data.picture.has_value());
         if (read.picture && data.picture) {
@@ -358,10 +368,12 @@ TEST_F(ExternalDrops, TheDragIsToldWhatTheDropWillDoAndBadDataChangesNothing)
                 data.betweenHoverAndDrop(files);
         });
 
-        EXPECT_FALSE(answers.entered) << "promised before the data was read";
+        EXPECT_EQ(answers.entered, data.header != Header::Refuses) << "the promise of the header, at once";
         EXPECT_EQ(answers.moved, data.picture.has_value());
         EXPECT_EQ(answers.dropped, data.picture.has_value());
         EXPECT_TRUE(services.trace.isEmpty());
+        EXPECT_EQ(puzzle().announcer().words(), data.picture ? "Box 3: a picture from another program"
+                                                             : "Box 3: that file is not a picture it can show");
         if (data.picture) {
             ASSERT_TRUE(pictureIn("box3"));
             EXPECT_NE(pictureIn("box3"), blank);
@@ -439,12 +451,61 @@ TEST_F(ExternalDrops, AReadableFileIsReadBeforeAnyBytesAreAskedForAndTheBytesOnl
     }
 }
 
+// Let go on arrival: the drop waits for the read, then shows the picture or says why it does not.
 TEST_F(ExternalDrops, ADropLetGoBeforeTheAnswerWaitsForIt)
 {
-    const std::unique_ptr<QMimeData> data = withFile(files, "quick.png", pngBytes({21, 22}));
-    EXPECT_TRUE(ProgramFixture::dragFromOutside(FormId::love1, "box5", *data, LetGo::AtOnce).dropped);
-    ASSERT_TRUE(pictureIn("box5"));
-    EXPECT_EQ(pictureIn("box5")->size(), QSize(21, 22));
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool taken;
+    };
+    for (const Case& offer : {Case{"a picture", pngBytes({21, 22}), true},
+                              Case{"a PNG with a bad data checksum", withBadDataChecksum(pngBytes({16, 16})), false}}) {
+        SCOPED_TRACE(offer.what);
+        const Picture before = pictureIn("box5");
+        const std::unique_ptr<QMimeData> data = withFile(files, "quick.png", offer.bytes);
+        const OutsideDrag answers = ProgramFixture::dragFromOutside(FormId::love1, "box5", *data, LetGo::AtOnce);
+        EXPECT_TRUE(answers.entered) << "its header promises a picture";
+        EXPECT_EQ(answers.dropped, offer.taken);
+        EXPECT_FALSE(puzzle().readingForeignOffer());
+        if (offer.taken) {
+            ASSERT_TRUE(pictureIn("box5"));
+            EXPECT_EQ(pictureIn("box5")->size(), QSize(21, 22));
+        } else {
+            EXPECT_TRUE(samePicture(pictureIn("box5"), before));
+            EXPECT_EQ(puzzle().announcer().words(), "Box 5: that file is not a picture it can show");
+        }
+    }
+}
+
+// A drag carried across the row reads what it offers once, at the first box, and the box under the
+// release takes it.
+TEST_F(ExternalDrops, AnOfferIsReadOnceHoweverManyBoxesTheDragCrosses)
+{
+    CountingData data;
+    data.setData("image/png", pngBytes({30, 20}));
+    const Picture crossed = pictureIn("box2");
+    QWindow& window = *puzzle().windowHandle();
+    const auto at = [&](const char* name) -> QPoint {
+        QWidget& box = widget(FormId::love1, name);
+        return box.mapTo(&puzzle(), box.rect().center());
+    };
+    QDragEnterEvent enter(at("box2"), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    for (const char* name : {"box3", "box4", "box5", "box6"}) {
+        QDragMoveEvent move(at(name), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &move);
+        EXPECT_TRUE(move.isAccepted()) << name;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !puzzle().readingForeignOffer(); }, 10000));
+    QDropEvent drop(at("box6"), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(data.asked.value("image/png"), 1);
+    ASSERT_TRUE(pictureIn("box6"));
+    EXPECT_EQ(pictureIn("box6")->size(), QSize(30, 20));
+    EXPECT_TRUE(samePicture(pictureIn("box2"), crossed));
 }
 
 // The symbols are at most 68 pixels wide (symbol 5) and 73 high (symbol 6).

@@ -47,8 +47,8 @@ PictureBoxControl* ForeignDrops::boxAt(QPointF position) const
 // over any box it is answered from what is known so far; elsewhere nothing is taken.
 void ForeignDrops::hover(QDropEvent& event)
 {
-    if (event.mimeData() != data_)
-        leave();
+    if (offer_ && event.mimeData() != data_)
+        offer_.reset();  // another drag's: the last one left without a word
     PictureBoxControl* box = event.mimeData() ? boxAt(event.position()) : nullptr;
     if (box && !offer_) {
         data_ = event.mimeData();

@@ -322,6 +322,72 @@ TEST(PictureFromDrop, EveryPictureOfTheCatalogueIsTakenAsAFileAndAsItsBytes)
     }
 }
 
+// A PNG is read at the size it is shown, each shown pixel the average of the pixels it covers
+// (colours weighted by opacity), whatever its kind of pixels and depth.
+TEST(PictureFromDrop, APngIsShownAsTheAverageOfThePixelsEachShownPixelCovers)
+{
+    QRandomGenerator generator(20261218);
+    QImage source(12, 9, QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, generator.generate() | (x % 3 == 0 ? 0xFF000000u : 0u));
+    const auto averaged = [](const QImage& image, QSize shown) {
+        const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+        const int across = pixels.width() / shown.width();
+        const int down = pixels.height() / shown.height();
+        QImage expected(shown, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                double red = 0, green = 0, blue = 0, alpha = 0;
+                for (int v = y * down; v < (y + 1) * down; ++v)
+                    for (int u = x * across; u < (x + 1) * across; ++u) {
+                        const QRgb pixel = pixels.pixel(u, v);
+                        red += qRed(pixel) * qAlpha(pixel) / 255.0;
+                        green += qGreen(pixel) * qAlpha(pixel) / 255.0;
+                        blue += qBlue(pixel) * qAlpha(pixel) / 255.0;
+                        alpha += qAlpha(pixel);
+                    }
+                const double count = across * down;
+                expected.setPixel(x, y, qRgba(qRound(red / count), qRound(green / count), qRound(blue / count),
+                                              qRound(alpha / count)));
+            }
+        return expected;
+    };
+    struct Case {
+        const char* what;
+        QImage image;
+    };
+    const std::vector<Case> cases{
+        {"colours with transparency", source},
+        {"opaque colours", source.convertToFormat(QImage::Format_RGB32)},
+        {"16 bits a channel, with transparency", source.convertToFormat(QImage::Format_RGBA64)},
+        {"grey", source.convertToFormat(QImage::Format_Grayscale8)},
+        {"grey of 16 bits", source.convertToFormat(QImage::Format_Grayscale16)},
+        {"a palette", source.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither)},
+    };
+    for (const Case& picture : cases) {
+        SCOPED_TRACE(picture.what);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.image.save(&buffer, "PNG"));
+        for (const QSize fit : {QSize(12, 9), QSize(4, 3), QSize(1, 1)}) {  // none, 3 x 3 and all in one
+            const QSize shown = fittedSize(picture.image.size(), fit);
+            const QImage read = pictureFromBytes(png, "png", fit).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            // What Qt's own reader makes of the file, averaged here.
+            const QImage expected = averaged(QImage::fromData(png, "PNG"), shown);
+            ASSERT_EQ(read.size(), shown) << fit.width() << " x " << fit.height();
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QRgb got = read.pixel(x, y), want = expected.pixel(x, y);
+                    for (const int shift : {16, 8, 0, 24})  // red, green, blue, opacity
+                        EXPECT_LE(std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)), 1)
+                            << "at " << x << ", " << y << " within " << fit.width() << " x " << fit.height();
+                }
+        }
+    }
+}
+
 class ExternalDrops : public ProgramFixture {
 protected:
     void SetUp() override

@@ -28,10 +28,12 @@ void endRead(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 struct Header {
     png_uint_32 width = 0;
     png_uint_32 height = 0;
+    int channels = 0;  // of the rows as libpng gives them: 3 (RGB) or 4 (RGBA)
     int passes = 1;
 };
 
-// Reads up to the image data and sets libpng to give every row as 8-bit RGBA.
+// Reads up to the image data and sets libpng to give every row as 8-bit RGB, or RGBA where the
+// picture has transparency.
 bool readHeader(png_structp png, png_infop info, Header* header)
 {
     if (setjmp(png_jmpbuf(png)))
@@ -42,18 +44,19 @@ bool readHeader(png_structp png, png_infop info, Header* header)
     png_set_scale_16(png);
     png_set_expand(png);  // palettes, gray of 1, 2 or 4 bits, and transparency chunks
     png_set_gray_to_rgb(png);
-    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
     header->passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    return png_get_rowbytes(png, info) == std::size_t(header->width) * 4;
+    header->channels = png_get_channels(png, info);
+    return (header->channels == 3 || header->channels == 4) &&
+           png_get_rowbytes(png, info) == std::size_t(header->width) * std::size_t(header->channels);
 }
 
 // The shown picture, from the rows as they come: each source row is added into the shown row it
 // falls in, colours weighted by their opacity, and each shown row written out once it is complete.
 class Reducer {
 public:
-    Reducer(QSize source, QSize shown)
-        : source_(source), image_(shown, QImage::Format_ARGB32_Premultiplied),
+    Reducer(QSize source, QSize shown, int channels)
+        : source_(source), channels_(channels), image_(shown, QImage::Format_ARGB32_Premultiplied),
           columnOf_(std::size_t(source.width())), columnWidth_(std::size_t(shown.width())),
           sums_(std::size_t(shown.width()) * 4)
     {
@@ -65,17 +68,26 @@ public:
 
     bool valid() const { return !image_.isNull(); }
 
-    void addRow(int y, const png_byte* rgba)
+    void addRow(int y, const png_byte* pixels)
     {
         const int row = rowOf(y);
-        for (int x = 0; x < source_.width(); ++x, rgba += 4) {
-            std::uint64_t* sum = &sums_[std::size_t(columnOf_[std::size_t(x)]) * 4];
-            const unsigned alpha = rgba[3];
-            sum[0] += rgba[0] * alpha;
-            sum[1] += rgba[1] * alpha;
-            sum[2] += rgba[2] * alpha;
-            sum[3] += alpha;
-        }
+        if (channels_ == 4)
+            for (int x = 0; x < source_.width(); ++x, pixels += 4) {
+                std::uint64_t* sum = &sums_[std::size_t(columnOf_[std::size_t(x)]) * 4];
+                const unsigned alpha = pixels[3];
+                sum[0] += pixels[0] * alpha;
+                sum[1] += pixels[1] * alpha;
+                sum[2] += pixels[2] * alpha;
+                sum[3] += alpha;
+            }
+        else
+            for (int x = 0; x < source_.width(); ++x, pixels += 3) {
+                std::uint64_t* sum = &sums_[std::size_t(columnOf_[std::size_t(x)]) * 4];
+                sum[0] += pixels[0] * 255u;
+                sum[1] += pixels[1] * 255u;
+                sum[2] += pixels[2] * 255u;
+                sum[3] += 255u;
+            }
         ++rowsIn_;
         if (y + 1 == source_.height() || rowOf(y + 1) != row)
             writeRow(row);
@@ -100,6 +112,7 @@ private:
     }
 
     QSize source_;
+    int channels_;
     QImage image_;
     std::vector<int> columnOf_;     // the shown column of each source column
     std::vector<int> columnWidth_;  // how many source columns each shown one covers
@@ -162,16 +175,18 @@ QImage readReducedPng(QIODevice& device, QSize shown, int maxSide)
     png_set_user_limits(read.png(), png_uint_32(maxSide), png_uint_32(maxSide));
     // No ancillary chunk of a picture we take needs more; libpng allocates each one whole.
     png_set_chunk_malloc_max(read.png(), 8 * 1024 * 1024);
+    // Each chunk's checksum already guards the compressed data; zlib's own sum of it costs time.
+    png_set_option(read.png(), PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     Header header;
     if (!readHeader(read.png(), read.info(), &header))
         return {};
     const QSize source(int(header.width), int(header.height));
     if (shown.isEmpty() || shown.width() > source.width() || shown.height() > source.height())
         return {};
-    Reducer reducer(source, shown);
+    Reducer reducer(source, shown, header.channels);
     if (!reducer.valid())
         return {};
-    const std::size_t rowBytes = std::size_t(header.width) * 4;
+    const std::size_t rowBytes = std::size_t(header.width) * std::size_t(header.channels);
     if (header.passes == 1) {
         std::vector<png_byte> row(rowBytes);
         if (!readRows(read.png(), &reducer, row.data(), header.height))

@@ -388,6 +388,74 @@ TEST(PictureFromDrop, APngIsShownAsTheAverageOfThePixelsEachShownPixelCovers)
     }
 }
 
+// A PNG written here row by row, each row with the next of the five filters in turn, so that every
+// way of undoing a filter is met with pixels of every size: 8 or 16 bits a channel, RGB or RGBA.
+TEST(PictureFromDrop, EveryFilterIsUndoneForEveryKindOfPixelThatIsReadApartFromLibpng)
+{
+    const auto chunk = [](const QByteArray& type, const QByteArray& data) {
+        QByteArray bytes(4, '\0');
+        qToBigEndian<quint32>(quint32(data.size()), bytes.data());
+        QByteArray sum(4, '\0');
+        qToBigEndian<quint32>(crc32(type + data), sum.data());
+        return bytes + type + data + sum;
+    };
+    const auto paeth = [](int left, int up, int corner) {
+        const int p = left + up - corner;
+        const int toLeft = std::abs(p - left), toUp = std::abs(p - up), toCorner = std::abs(p - corner);
+        return toLeft <= toUp && toLeft <= toCorner ? left : toUp <= toCorner ? up : corner;
+    };
+    QRandomGenerator generator(5);
+    const int width = 37, height = 11;
+    for (const int depth : {8, 16}) {
+        for (const bool alpha : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1 bits, %2").arg(depth).arg(alpha ? "RGBA" : "RGB").toStdString());
+            const int channels = alpha ? 4 : 3, pixelBytes = channels * depth / 8;
+            // Smooth samples with some noise, as filters meet them in a photo.
+            std::vector<QByteArray> rows;
+            for (int y = 0; y < height; ++y) {
+                QByteArray row(width * pixelBytes, '\0');
+                for (int i = 0; i < row.size(); ++i)
+                    row[i] = char((i * 3 + y * 7 + int(generator.bounded(40))) & 0xFF);
+                rows.push_back(row);
+            }
+            QByteArray filtered;
+            for (int y = 0; y < height; ++y) {
+                const int filter = y % 5;
+                filtered += char(filter);
+                const QByteArray& row = rows[std::size_t(y)];
+                const QByteArray above = y ? rows[std::size_t(y) - 1] : QByteArray(row.size(), '\0');
+                for (int i = 0; i < row.size(); ++i) {
+                    const int left = i >= pixelBytes ? quint8(row[i - pixelBytes]) : 0, up = quint8(above[i]);
+                    const int corner = i >= pixelBytes ? quint8(above[i - pixelBytes]) : 0;
+                    const int predicted = filter == 1 ? left : filter == 2 ? up : filter == 3 ? (left + up) / 2
+                                        : filter == 4 ? paeth(left, up, corner) : 0;
+                    filtered += char((quint8(row[i]) - predicted) & 0xFF);
+                }
+            }
+            QByteArray header(13, '\0');
+            qToBigEndian<quint32>(width, header.data());
+            qToBigEndian<quint32>(height, header.data() + 4);
+            header[8] = char(depth);
+            header[9] = char(alpha ? 6 : 2);
+            const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+                                   chunk("IDAT", qCompress(filtered).mid(4)) + chunk("IEND", {});
+            const QImage read = pictureFromBytes(png, "png", {}).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            ASSERT_EQ(read.size(), QSize(width, height));
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    int sample[4] = {0, 0, 0, 255};
+                    for (int c = 0; c < channels; ++c) {
+                        const char* at = rows[std::size_t(y)].constData() + x * pixelBytes + c * depth / 8;
+                        sample[c] = depth == 8 ? quint8(*at) : int((qFromBigEndian<quint16>(at) * 255u + 32895u) >> 16);
+                    }
+                    const auto premultiplied = [&](int c) { return (sample[c] * sample[3] + 127) / 255; };
+                    ASSERT_EQ(read.pixel(x, y), qRgba(premultiplied(0), premultiplied(1), premultiplied(2), sample[3]))
+                        << "at " << x << ", " << y << ", a row with filter " << y % 5;
+                }
+        }
+    }
+}
+
 class ExternalDrops : public ProgramFixture {
 protected:
     void SetUp() override

@@ -2,9 +2,23 @@
 
 #include <QIODevice>
 
-#include <png.h>
+#include <QtEndian>
 
+#include <png.h>
+#include <zlib.h>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace vz {
@@ -143,6 +157,309 @@ bool readInterlaced(png_structp png, png_bytepp rows)
     return true;
 }
 
+// The common kind of a photograph's PNG (RGB or RGBA of 8 or 16 bits a channel, not interlaced,
+// with no colour made transparent) is read here through zlib directly, on two threads: one reads
+// the chunks and inflates the rows, the other undoes the rows' filters and reduces them. With
+// libpng, which does both on one thread, these two halves of the work came one after the other.
+// Every other kind is left to libpng.
+
+// What the rows that filters are undone in hold after their end.
+constexpr std::size_t rowPadding = 8;
+
+#ifdef __SSE2__
+// The Paeth filter undone a pixel at a time, its bytes side by side in 16-bit lanes: each pixel
+// needs the one to its left undone first, so the bytes of one pixel are all that can go together.
+// Eight bytes are read at a time, so both rows must have `rowPadding` bytes after their end.
+template <int pixelBytes>
+void undoPaeth(png_bytep row, png_const_bytep above, std::size_t length)
+{
+    const auto load = [](png_const_bytep bytes) {
+        std::uint64_t value;
+        std::memcpy(&value, bytes, sizeof value);
+        return _mm_unpacklo_epi8(_mm_cvtsi64_si128(qint64(value)), _mm_setzero_si128());
+    };
+    const __m128i zero = _mm_setzero_si128();
+    const auto magnitude = [&](__m128i value) { return _mm_max_epi16(value, _mm_sub_epi16(zero, value)); };
+    __m128i left = load(row);
+    __m128i corner = load(above);
+    for (std::size_t i = pixelBytes; i + pixelBytes <= length; i += pixelBytes) {
+        const __m128i up = load(above + i);
+        const __m128i toLeft = magnitude(_mm_sub_epi16(up, corner));   // |p - left|
+        const __m128i toUp = magnitude(_mm_sub_epi16(left, corner));   // |p - up|
+        const __m128i toCorner = magnitude(_mm_sub_epi16(_mm_add_epi16(left, up), _mm_add_epi16(corner, corner)));
+        const __m128i notLeft = _mm_or_si128(_mm_cmpgt_epi16(toLeft, toUp), _mm_cmpgt_epi16(toLeft, toCorner));
+        const __m128i cornerNotUp = _mm_cmpgt_epi16(toUp, toCorner);
+        const __m128i upOrCorner = _mm_or_si128(_mm_and_si128(cornerNotUp, corner), _mm_andnot_si128(cornerNotUp, up));
+        const __m128i nearest = _mm_or_si128(_mm_and_si128(notLeft, upOrCorner), _mm_andnot_si128(notLeft, left));
+        const __m128i undone = _mm_and_si128(_mm_add_epi16(load(row + i), nearest), _mm_set1_epi16(0xFF));
+        const std::uint64_t value = std::uint64_t(_mm_cvtsi128_si64(_mm_packus_epi16(undone, zero)));
+        std::memcpy(row + i, &value, pixelBytes);
+        left = undone;
+        corner = up;
+    }
+}
+#endif
+
+template <int pixelBytes>
+void undoFilter(int filter, png_bytep row, png_const_bytep above, std::size_t length)
+{
+    switch (filter) {
+    case 1:
+        for (std::size_t i = pixelBytes; i < length; ++i)
+            row[i] = png_byte(row[i] + row[i - pixelBytes]);
+        break;
+    case 2:
+        for (std::size_t i = 0; i < length; ++i)
+            row[i] = png_byte(row[i] + above[i]);
+        break;
+    case 3:
+        for (std::size_t i = 0; i < pixelBytes; ++i)
+            row[i] = png_byte(row[i] + (above[i] >> 1));
+        for (std::size_t i = pixelBytes; i < length; ++i)
+            row[i] = png_byte(row[i] + ((row[i - pixelBytes] + above[i]) >> 1));
+        break;
+    case 4:
+        for (std::size_t i = 0; i < pixelBytes; ++i)
+            row[i] = png_byte(row[i] + above[i]);
+#ifdef __SSE2__
+        undoPaeth<pixelBytes>(row, above, length);
+#else
+        for (std::size_t i = pixelBytes; i < length; ++i) {
+            const int left = row[i - pixelBytes], up = above[i], corner = above[i - pixelBytes];
+            const int toLeft = std::abs(up - corner), toUp = std::abs(left - corner);
+            const int toCorner = std::abs(left + up - 2 * corner);
+            const int nearest = toLeft <= toUp && toLeft <= toCorner ? left : toUp <= toCorner ? up : corner;
+            row[i] = png_byte(row[i] + nearest);
+        }
+#endif
+        break;
+    default: break;
+    }
+}
+
+void undoFilter(int filter, png_bytep row, png_const_bytep above, std::size_t length, int pixelBytes)
+{
+    switch (pixelBytes) {
+    case 3: undoFilter<3>(filter, row, above, length); break;
+    case 4: undoFilter<4>(filter, row, above, length); break;
+    case 6: undoFilter<6>(filter, row, above, length); break;
+    default: undoFilter<8>(filter, row, above, length); break;
+    }
+}
+
+// Rows handed from the thread that inflates them to the thread that undoes their filters, a few
+// dozen at a time.
+class RowPipe {
+public:
+    // Each row is `rowBytes` long, and followed by rowPadding bytes of its own.
+    RowPipe(std::size_t rowBytes, std::size_t rows)
+        : rowBytes_(rowBytes + rowPadding), slots_(rows), buffer_(rowBytes_ * rows)
+    {
+    }
+
+    // The inflating side: a free row to fill (null once the other side has stopped), then its word
+    // that it is filled; at the end, whether all went well.
+    png_bytep freeRow()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return stopped_ || produced_ - consumed_ < slots_; });
+        return stopped_ ? nullptr : &buffer_[(produced_ % slots_) * rowBytes_];
+    }
+    void rowFilled()
+    {
+        const std::lock_guard lock(mutex_);
+        ++produced_;
+        changed_.notify_all();
+    }
+    void finish(bool good)
+    {
+        const std::lock_guard lock(mutex_);
+        finished_ = true;
+        good_ = good;
+        changed_.notify_all();
+    }
+
+    // The undoing side: the next row, null when there is none; then its word that it is done with it.
+    png_bytep nextRow()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return finished_ || consumed_ < produced_; });
+        return consumed_ < produced_ ? &buffer_[(consumed_ % slots_) * rowBytes_] : nullptr;
+    }
+    void rowDone()
+    {
+        const std::lock_guard lock(mutex_);
+        ++consumed_;
+        changed_.notify_all();
+    }
+    // Waits until the inflating side has ended, and says whether all went well there.
+    bool finishedWell()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return finished_; });
+        return good_;
+    }
+    void stop()
+    {
+        const std::lock_guard lock(mutex_);
+        stopped_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    const std::size_t rowBytes_;
+    const std::size_t slots_;
+    std::vector<png_byte> buffer_;
+    std::size_t produced_ = 0;
+    std::size_t consumed_ = 0;
+    bool finished_ = false;
+    bool good_ = false;
+    bool stopped_ = false;
+};
+
+// Reads the chunks that follow the header chunk and inflates the image data into `rows` rows of
+// the pipe, each with its filter byte first, checking every image data chunk's checksum; ends as
+// soon as the last row and the checksum of the chunk it came in are read.
+bool inflateRows(QIODevice& device, RowPipe& pipe, std::size_t rowBytes, quint32 rows)
+{
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return false;
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, inflateEnd);
+    std::vector<char> input(64 * 1024);
+    quint32 rowsDone = 0;
+    png_bytep row = nullptr;
+    std::size_t filled = 0;
+    bool streamEnded = false;
+    for (;;) {
+        char chunk[8];
+        if (device.read(chunk, 8) != 8)
+            return false;
+        const quint32 length = qFromBigEndian<quint32>(chunk);
+        const QByteArrayView type(chunk + 4, 4);
+        if (type != "IDAT") {
+            // Before the last row: a critical chunk of no picture of this kind, or the end.
+            if (!(chunk[4] & 0x20) && type != "PLTE")
+                return false;
+            if (!device.seek(device.pos() + qint64(length) + 4))
+                return false;
+            continue;
+        }
+        uLong crc = crc32(0, reinterpret_cast<const Bytef*>(chunk + 4), 4);
+        for (quint32 left = length; left > 0;) {
+            const qint64 piece = device.read(input.data(), qMin<qint64>(left, qint64(input.size())));
+            if (piece <= 0)
+                return false;
+            left -= quint32(piece);
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(input.data()), uInt(piece));
+            stream.next_in = reinterpret_cast<Bytef*>(input.data());
+            stream.avail_in = uInt(piece);
+            while (stream.avail_in > 0 && rowsDone < rows && !streamEnded) {
+                if (!row && !(row = pipe.freeRow()))
+                    return false;
+                stream.next_out = row + filled;
+                stream.avail_out = uInt(rowBytes + 1 - filled);
+                const int status = inflate(&stream, Z_NO_FLUSH);
+                if (status == Z_STREAM_END)
+                    streamEnded = true;
+                else if (status != Z_OK && status != Z_BUF_ERROR)
+                    return false;
+                filled = rowBytes + 1 - stream.avail_out;
+                if (filled == rowBytes + 1) {
+                    pipe.rowFilled();
+                    ++rowsDone;
+                    row = nullptr;
+                    filled = 0;
+                }
+            }
+        }
+        char stored[4];
+        if (device.read(stored, 4) != 4 || crc != qFromBigEndian<quint32>(stored))
+            return false;
+        if (rowsDone == rows)
+            return true;
+        if (streamEnded)
+            return false;  // the data ends before the last row
+    }
+}
+
+// The picture, reduced; null when broken; nothing when it is not of the common kind, the device
+// then back where it was.
+std::optional<QImage> readCommonPng(QIODevice& device, QSize shown, int maxSide)
+{
+    const qint64 start = device.pos();
+    char head[33];  // the signature, then the header chunk: length, type, 13 bytes, checksum
+    const bool read = device.read(head, sizeof head) == qint64(sizeof head);
+    device.seek(start);
+    if (!read || std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) != 0 || qFromBigEndian<quint32>(head + 8) != 13 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0 ||
+        crc32(0, reinterpret_cast<const Bytef*>(head + 12), 17) != qFromBigEndian<quint32>(head + 29))
+        return std::nullopt;
+    const quint32 width = qFromBigEndian<quint32>(head + 16), height = qFromBigEndian<quint32>(head + 20);
+    const int depth = head[24], colours = head[25];
+    if ((depth != 8 && depth != 16) || (colours != 2 && colours != 6) || head[26] || head[27] || head[28])
+        return std::nullopt;
+    if (width == 0 || height == 0 || width > quint32(maxSide) || height > quint32(maxSide))
+        return QImage();
+    const QSize source{int(width), int(height)};
+    if (shown.isEmpty() || shown.width() > source.width() || shown.height() > source.height())
+        return QImage();
+    // The chunks before the image data: a colour made transparent is left to libpng.
+    if (!device.seek(start + 33))
+        return QImage();
+    for (;;) {
+        const QByteArray chunk = device.peek(8);
+        if (chunk.size() < 8)
+            return QImage();
+        const QByteArray type = chunk.mid(4);
+        if (type == "tRNS") {
+            device.seek(start);
+            return std::nullopt;
+        }
+        if (type == "IDAT")
+            break;
+        if (!(type[0] & 0x20) && type != "PLTE")
+            return QImage();  // a critical chunk of no picture of this kind
+        if (!device.seek(device.pos() + 12 + qFromBigEndian<quint32>(chunk.constData())))
+            return QImage();
+    }
+    const int channels = colours == 2 ? 3 : 4;
+    const int pixelBytes = channels * depth / 8;
+    const std::size_t rowBytes = std::size_t(width) * std::size_t(pixelBytes);
+    Reducer reducer(source, shown, channels);
+    if (!reducer.valid())
+        return QImage();
+    RowPipe pipe(rowBytes + 1, 32);
+    std::thread inflating([&] { pipe.finish(inflateRows(device, pipe, rowBytes, height)); });
+    std::vector<png_byte> above(rowBytes + rowPadding);  // the row above, undone; zeros above the first
+    std::vector<png_byte> narrowed(depth == 16 ? std::size_t(width) * std::size_t(channels) : 0);
+    bool good = true;
+    for (quint32 y = 0; y < height && good; ++y) {
+        png_bytep row = pipe.nextRow();
+        if (!row || row[0] > 4) {
+            good = false;
+            break;
+        }
+        undoFilter(row[0], row + 1, above.data(), rowBytes, pixelBytes);
+        std::memcpy(above.data(), row + 1, rowBytes);
+        pipe.rowDone();
+        const png_byte* pixels = above.data();
+        if (depth == 16) {
+            for (std::size_t i = 0; i < narrowed.size(); ++i)
+                narrowed[i] = png_byte((qFromBigEndian<quint16>(above.data() + 2 * i) * 255u + 32895u) >> 16);
+            pixels = narrowed.data();
+        }
+        reducer.addRow(int(y), pixels);
+    }
+    if (!good)
+        pipe.stop();
+    good = pipe.finishedWell() && good;
+    inflating.join();
+    return good ? reducer.take() : QImage();
+}
+
 class PngRead {
 public:
     explicit PngRead(QIODevice& device)
@@ -169,6 +486,8 @@ private:
 
 QImage readReducedPng(QIODevice& device, QSize shown, int maxSide)
 {
+    if (std::optional<QImage> common = readCommonPng(device, shown, maxSide))
+        return *common;
     PngRead read(device);
     if (!read.info())
         return {};

@@ -1,7 +1,6 @@
 #include "ui/ReducedPng.h"
 
 #include <QIODevice>
-
 #include <QtEndian>
 
 #include <png.h>

@@ -1,9 +1,10 @@
 // Measures a picture dragged in from another program onto a box of the sequence puzzle page, on
 // whatever platform it is started on:
 //   drop_bench <runs>   for each kind of large picture, <runs> times: a drag enters box 3, moves
-//                       over it until the box has its answer, and drops; prints one line a run:
+//                       over it until the read has ended, and drops; prints one line a run:
 //                       "<kind> <answer ms> <longest stall ms> <RSS before KiB> <peak KiB> <RSS after KiB>"
-// The answer is the time from the drag's entering to the pointer's promise; the longest stall is
+// The answer is the time from the drag's entering to the end of the read, when the pointer's answer
+// is known for sure (a header that promises a picture is answered "copy" at once); the longest stall is
 // the longest the event loop went without turning, from the entering until the picture is shown;
 // the peak is the resident memory's high-water mark over that time (reset before each run).
 
@@ -28,11 +29,14 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <png.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -43,9 +47,8 @@ void resetPeakMemory()
         clear.write("5");
 }
 
-// A photograph's worth of detail: smooth shading with grain, so that the encoders work as hard
-// as on a real one.
-QImage photoLike(QSize size, QImage::Format format)
+// Smooth shading with a scattering of specks: compresses far better than a photograph does.
+QImage smooth(QSize size, QImage::Format format)
 {
     QImage image(size, format);
     QPainter painter(&image);
@@ -58,6 +61,52 @@ QImage photoLike(QSize size, QImage::Format format)
         painter.fillRect(grain.bounded(size.width()), grain.bounded(size.height()), 3, 3,
                          QColor::fromRgb(grain.generate()));
     return image;
+}
+
+// A photograph's worth of detail: shading with a little noise in every pixel, so that a PNG of it
+// is as large as one of a photo (21 MB at 4096 x 4096, about 40 % of its pixels) and as hard to decode.
+QImage photoLike(QSize size, QImage::Format format)
+{
+    QImage image = smooth(size, QImage::Format_RGB32);
+    QRandomGenerator noise(2027);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const quint32 random = noise.generate();
+            const auto jitter = [&](int value, int shift) {
+                return qBound(0, value + int((random >> shift) & 3) - 2, 255);
+            };
+            row[x] = qRgb(jitter(qRed(row[x]), 0), jitter(qGreen(row[x]), 5), jitter(qBlue(row[x]), 10));
+        }
+    }
+    return image.convertToFormat(format);
+}
+
+// An interlaced PNG of 16 bits a channel, which Qt cannot write: the worst case for memory, read
+// whole before it is reduced.
+bool writeInterlaced16(const QString& path, const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGBA64);
+    FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool written = file && info && !setjmp(png_jmpbuf(png)) && [&] {
+        png_init_io(png, file);
+        png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 16, PNG_COLOR_TYPE_RGB_ALPHA,
+                     PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        png_set_swap(png);  // QImage holds the channels in the machine's order
+        std::vector<png_bytep> rows(std::size_t(image.height()));
+        for (int y = 0; y < image.height(); ++y)
+            rows[std::size_t(y)] = const_cast<png_bytep>(image.constScanLine(y));
+        png_write_image(png, rows.data());
+        png_write_end(png, nullptr);
+        return true;
+    }();
+    png_destroy_write_struct(&png, &info);
+    if (file)
+        std::fclose(file);
+    return written;
 }
 
 struct Kind {
@@ -117,8 +166,15 @@ int main(int argc, char** argv)
         return path;
     };
     const QString photo = saved("photo.jpg", photoLike({4032, 3024}, QImage::Format_RGB32), "JPEG", 90);
+    const QString smoothPng = saved("smooth.png", smooth({4096, 4096}, QImage::Format_RGB32), "PNG");
     const QString png = saved("large.png", photoLike({4096, 4096}, QImage::Format_RGB32), "PNG");
     const QString deep = saved("deep.png", photoLike({4000, 4000}, QImage::Format_RGBA64), "PNG");
+    const QString deepSmooth = saved("deep-smooth.png", smooth({4096, 4096}, QImage::Format_RGBA64), "PNG");
+    const QString interlaced = files.filePath(QStringLiteral("interlaced.png"));
+    if (!writeInterlaced16(interlaced, photoLike({4096, 4096}, QImage::Format_RGB32))) {
+        std::fprintf(stderr, "drop_bench: cannot write %s\n", qPrintable(interlaced));
+        return 1;
+    }
     QFile pngFile(png);
     pngFile.open(QIODevice::ReadOnly);
     const QByteArray pngBytes = pngFile.readAll();
@@ -129,6 +185,7 @@ int main(int argc, char** argv)
     };
     const Kind kinds[] = {
         {"photo-jpeg-4032x3024-file", [&] { return asFile(photo); }},
+        {"png-smooth-4096x4096-file", [&] { return asFile(smoothPng); }},
         {"png-4096x4096-file", [&] { return asFile(png); }},
         {"png-4096x4096-bytes",
          [&] {
@@ -137,6 +194,8 @@ int main(int argc, char** argv)
              return data;
          }},
         {"png16-4000x4000-file", [&] { return asFile(deep); }},
+        {"png16-smooth-4096x4096-file", [&] { return asFile(deepSmooth); }},
+        {"png16-interlaced-4096x4096-file", [&] { return asFile(interlaced); }},
     };
 
     vz::FormWindow page(vz::love1::layout(), &vz::PictureCatalogue::picture, &vz::PictureCatalogue::icon,
@@ -162,7 +221,7 @@ int main(int argc, char** argv)
             clock.start();
             QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(&window, &enter);
-            while (box.readingOffer())
+            while (page.readingForeignOffer())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             const double answerMs = double(clock.nsecsElapsed()) / 1e6;
             QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);

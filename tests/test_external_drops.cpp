@@ -112,10 +112,15 @@ QByteArray gifOnScreen(quint16 width, quint16 height)
 
 using MakeData = std::function<std::unique_ptr<QMimeData>(const QTemporaryDir& files)>;
 
+// What the offer's kind and header say before it is read: a picture promised (and kept, or found
+// broken), or none.
+enum class Header { Promises, Lies, Refuses };
+
 struct DataCase {
     const char* what;
     MakeData make;
-    std::optional<QSize> picture;  // what the hover promises and the drop makes; none: refused
+    std::optional<QSize> picture;  // what the read finds and the drop makes; none: refused
+    Header header = Header::Promises;
     std::function<void(const QTemporaryDir& files)> betweenHoverAndDrop = {};
 };
 
@@ -183,34 +188,36 @@ const std::vector<DataCase> dataCases{
      },
      QSize(4, 4)},
     {"garbage as PNG", [](const QTemporaryDir&) { return withFormat("image/png", "no picture in here"); },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"truncated PNG", [](const QTemporaryDir&) { return withFormat("image/png", pngBytes({64, 64}).left(60)); },
-     std::nullopt},
+     std::nullopt, Header::Lies},
     {"PNG too large", [](const QTemporaryDir&) { return withFormat("image/png", pngBytes({5000, 10})); },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"a 5000 x 5000 PNG file",
      [](const QTemporaryDir& files) { return withFile(files, "huge.png", pngBytes({5000, 5000})); },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"a GIF of 2 x 2 on a screen of 3 x 4", [](const QTemporaryDir&) { return withFormat("image/gif", gifOnScreen(3, 4)); },
      QSize(3, 4)},
     {"a GIF of 2 x 2 on a screen 30000 high",
-     [](const QTemporaryDir&) { return withFormat("image/gif", gifOnScreen(2, 30000)); }, std::nullopt},
+     [](const QTemporaryDir&) { return withFormat("image/gif", gifOnScreen(2, 30000)); }, std::nullopt,
+     Header::Refuses},
     {"PNG bytes claiming a 2 GiB text chunk",
-     [](const QTemporaryDir&) { return withFormat("image/png", pngClaimingHugeText()); }, std::nullopt},
+     [](const QTemporaryDir&) { return withFormat("image/png", pngClaimingHugeText()); }, std::nullopt, Header::Lies},
     {"JPEG bytes offered as PNG", [](const QTemporaryDir&) { return withFormat("image/png", encoded({8, 8}, "JPEG")); },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"random bytes as JPEG", [](const QTemporaryDir&) { return withFormat("image/jpeg", randomBytes(2048)); },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"image bytes as an image object",
      [](const QTemporaryDir&) { return withFormat("application/x-qt-image", pngBytes({3, 3})); },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"a local file that is no picture",
-     [](const QTemporaryDir& files) { return withFile(files, "notes.png", "just some words"); }, std::nullopt},
+     [](const QTemporaryDir& files) { return withFile(files, "notes.png", "just some words"); }, std::nullopt,
+     Header::Refuses},
     {"a plain text file", [](const QTemporaryDir& files) { return withFile(files, "notes.txt", "just some words"); },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"a PPM file, which Qt reads but the boxes do not take",
      [](const QTemporaryDir& files) { return withFile(files, "p.ppm", encoded({6, 6}, "PPM")); },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"files: a named pipe, a missing file and a folder",
      [](const QTemporaryDir& files) {
          mkfifo(qPrintable(files.filePath("pipe.png")), 0600);
@@ -219,36 +226,36 @@ const std::vector<DataCase> dataCases{
                           QUrl::fromLocalFile(files.filePath("missing.png")),
                           QUrl::fromLocalFile(files.filePath("folder.png"))});
      },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"a remote picture", [](const QTemporaryDir&) { return withUrls({QUrl("http://example.com/a.png")}); },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"a file URL naming another host",
      [](const QTemporaryDir& files) {
          QUrl url = writeFile(files, "there.png", pngBytes({5, 6}));
          url.setHost("elsewhere.example.com");
          return withUrls({url});
      },
-     std::nullopt},
+     std::nullopt, Header::Refuses},
     {"plain text", [](const QTemporaryDir&) {
          auto data = std::make_unique<QMimeData>();
          data->setText("a picture");
          return data;
-     }, std::nullopt},
+     }, std::nullopt, Header::Refuses},
     {"a PNG whose header claims more rows than its data holds",
      [](const QTemporaryDir&) { return withFormat("image/png", pngClaimingRows(pngBytes({16, 16}), 64)); },
-     std::nullopt},
+     std::nullopt, Header::Lies},
     {"a PNG with a bad data checksum",
      [](const QTemporaryDir& files) { return withFile(files, "crc.png", withBadDataChecksum(pngBytes({16, 16}))); },
-     std::nullopt},
+     std::nullopt, Header::Lies},
     {"an uncompressed TGA file that reads as an icon's header",
-     [](const QTemporaryDir& files) { return withFile(files, "t.tga", tgaLikeAnIcon()); }, std::nullopt},
+     [](const QTemporaryDir& files) { return withFile(files, "t.tga", tgaLikeAnIcon()); }, std::nullopt, Header::Lies},
     // The drop takes what the hover read and promised.
     {"a picture file that vanishes between hover and drop",
      [](const QTemporaryDir& files) { return withFile(files, "gone.png", pngBytes({9, 9})); }, QSize(9, 9),
-     [](const QTemporaryDir& files) { QFile::remove(files.filePath("gone.png")); }},
+     Header::Promises, [](const QTemporaryDir& files) { QFile::remove(files.filePath("gone.png")); }},
     {"a picture file replaced by a pipe between hover and drop",
      [](const QTemporaryDir& files) { return withFile(files, "swapped.png", pngBytes({9, 9})); }, QSize(9, 9),
-     [](const QTemporaryDir& files) {
+     Header::Promises, [](const QTemporaryDir& files) {
          QFile::remove(files.filePath("swapped.png"));
          mkfifo(qPrintable(files.filePath("swapped.png")), 0600);
      }},
@@ -256,6 +263,7 @@ const std::vector<DataCase> dataCases{
 
 // What the data offers, read to the end as a box reads it, with nothing to fit.
 struct Read {
+    bool promised;
     OfferedPicture::Answer answer;
     Picture picture;
 };
@@ -263,8 +271,9 @@ struct Read {
 Read readOffer(const QMimeData& data)
 {
     OfferedPicture offer(data, {});
+    const bool promised = offer.promisesCopy();
     offer.waitForAnswer();
-    return {offer.answer(), offer.picture()};
+    return {promised, offer.answer(), offer.picture()};
 }
 
 TEST(OfferedPictures, TheAnswerAndThePictureAreOne)
@@ -275,6 +284,7 @@ TEST(OfferedPictures, TheAnswerAndThePictureAreOne)
         ASSERT_TRUE(files.isValid());
         const std::unique_ptr<QMimeData> mime = data.make(files);
         const Read read = readOffer(*mime);
+        EXPECT_EQ(read.promised, data.header != Header::Refuses);
         EXPECT_EQ(read.answer, data.picture ? OfferedPicture::Answer::Good : OfferedPicture::Answer::Bad);
         EXPECT_EQ(read.picture != nullptr, data.picture.has_value());
         if (read.picture && data.picture) {
@@ -309,6 +319,140 @@ TEST(PictureFromDrop, EveryPictureOfTheCatalogueIsTakenAsAFileAndAsItsBytes)
             readOffer(*withFormat(suffix == "jpg" ? QString("image/jpeg") : "image/" + suffix, bytes)).picture;
         ASSERT_NE(fromBytes, nullptr);
         EXPECT_EQ(fromBytes->size(), size);
+    }
+}
+
+// A PNG is read at the size it is shown, each shown pixel the average of the pixels it covers
+// (colours weighted by opacity), whatever its kind of pixels and depth.
+TEST(PictureFromDrop, APngIsShownAsTheAverageOfThePixelsEachShownPixelCovers)
+{
+    QRandomGenerator generator(20261218);
+    QImage source(12, 9, QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, generator.generate() | (x % 3 == 0 ? 0xFF000000u : 0u));
+    const auto averaged = [](const QImage& image, QSize shown) {
+        const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+        const int across = pixels.width() / shown.width();
+        const int down = pixels.height() / shown.height();
+        QImage expected(shown, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                double red = 0, green = 0, blue = 0, alpha = 0;
+                for (int v = y * down; v < (y + 1) * down; ++v)
+                    for (int u = x * across; u < (x + 1) * across; ++u) {
+                        const QRgb pixel = pixels.pixel(u, v);
+                        red += qRed(pixel) * qAlpha(pixel) / 255.0;
+                        green += qGreen(pixel) * qAlpha(pixel) / 255.0;
+                        blue += qBlue(pixel) * qAlpha(pixel) / 255.0;
+                        alpha += qAlpha(pixel);
+                    }
+                const double count = across * down;
+                expected.setPixel(x, y, qRgba(qRound(red / count), qRound(green / count), qRound(blue / count),
+                                              qRound(alpha / count)));
+            }
+        return expected;
+    };
+    struct Case {
+        const char* what;
+        QImage image;
+    };
+    const std::vector<Case> cases{
+        {"colours with transparency", source},
+        {"opaque colours", source.convertToFormat(QImage::Format_RGB32)},
+        {"16 bits a channel, with transparency", source.convertToFormat(QImage::Format_RGBA64)},
+        {"grey", source.convertToFormat(QImage::Format_Grayscale8)},
+        {"grey of 16 bits", source.convertToFormat(QImage::Format_Grayscale16)},
+        {"a palette", source.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither)},
+    };
+    for (const Case& picture : cases) {
+        SCOPED_TRACE(picture.what);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.image.save(&buffer, "PNG"));
+        for (const QSize fit : {QSize(12, 9), QSize(4, 3), QSize(1, 1)}) {  // none, 3 x 3 and all in one
+            const QSize shown = fittedSize(picture.image.size(), fit);
+            const QImage read = pictureFromBytes(png, "png", fit).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            // What Qt's own reader makes of the file, averaged here.
+            const QImage expected = averaged(QImage::fromData(png, "PNG"), shown);
+            ASSERT_EQ(read.size(), shown) << fit.width() << " x " << fit.height();
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QRgb got = read.pixel(x, y), want = expected.pixel(x, y);
+                    for (const int shift : {16, 8, 0, 24})  // red, green, blue, opacity
+                        EXPECT_LE(std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)), 1)
+                            << "at " << x << ", " << y << " within " << fit.width() << " x " << fit.height();
+                }
+        }
+    }
+}
+
+// A PNG written here row by row, each row with the next of the five filters in turn, so that every
+// way of undoing a filter is met with pixels of every size: 8 or 16 bits a channel, RGB or RGBA.
+TEST(PictureFromDrop, EveryFilterIsUndoneForEveryKindOfPixelThatIsReadApartFromLibpng)
+{
+    const auto chunk = [](const QByteArray& type, const QByteArray& data) {
+        QByteArray bytes(4, '\0');
+        qToBigEndian<quint32>(quint32(data.size()), bytes.data());
+        QByteArray sum(4, '\0');
+        qToBigEndian<quint32>(crc32(type + data), sum.data());
+        return bytes + type + data + sum;
+    };
+    const auto paeth = [](int left, int up, int corner) {
+        const int p = left + up - corner;
+        const int toLeft = std::abs(p - left), toUp = std::abs(p - up), toCorner = std::abs(p - corner);
+        return toLeft <= toUp && toLeft <= toCorner ? left : toUp <= toCorner ? up : corner;
+    };
+    QRandomGenerator generator(5);
+    const int width = 37, height = 11;
+    for (const int depth : {8, 16}) {
+        for (const bool alpha : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1 bits, %2").arg(depth).arg(alpha ? "RGBA" : "RGB").toStdString());
+            const int channels = alpha ? 4 : 3, pixelBytes = channels * depth / 8;
+            // Smooth samples with some noise, as filters meet them in a photo.
+            std::vector<QByteArray> rows;
+            for (int y = 0; y < height; ++y) {
+                QByteArray row(width * pixelBytes, '\0');
+                for (int i = 0; i < row.size(); ++i)
+                    row[i] = char((i * 3 + y * 7 + int(generator.bounded(40))) & 0xFF);
+                rows.push_back(row);
+            }
+            QByteArray filtered;
+            for (int y = 0; y < height; ++y) {
+                const int filter = y % 5;
+                filtered += char(filter);
+                const QByteArray& row = rows[std::size_t(y)];
+                const QByteArray above = y ? rows[std::size_t(y) - 1] : QByteArray(row.size(), '\0');
+                for (int i = 0; i < row.size(); ++i) {
+                    const int left = i >= pixelBytes ? quint8(row[i - pixelBytes]) : 0, up = quint8(above[i]);
+                    const int corner = i >= pixelBytes ? quint8(above[i - pixelBytes]) : 0;
+                    const int predicted = filter == 1 ? left : filter == 2 ? up : filter == 3 ? (left + up) / 2
+                                        : filter == 4 ? paeth(left, up, corner) : 0;
+                    filtered += char((quint8(row[i]) - predicted) & 0xFF);
+                }
+            }
+            QByteArray header(13, '\0');
+            qToBigEndian<quint32>(width, header.data());
+            qToBigEndian<quint32>(height, header.data() + 4);
+            header[8] = char(depth);
+            header[9] = char(alpha ? 6 : 2);
+            const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+                                   chunk("IDAT", qCompress(filtered).mid(4)) + chunk("IEND", {});
+            const QImage read = pictureFromBytes(png, "png", {}).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            ASSERT_EQ(read.size(), QSize(width, height));
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    int sample[4] = {0, 0, 0, 255};
+                    for (int c = 0; c < channels; ++c) {
+                        const char* at = rows[std::size_t(y)].constData() + x * pixelBytes + c * depth / 8;
+                        sample[c] = depth == 8 ? quint8(*at) : int((qFromBigEndian<quint16>(at) * 255u + 32895u) >> 16);
+                    }
+                    const auto premultiplied = [&](int c) { return (sample[c] * sample[3] + 127) / 255; };
+                    ASSERT_EQ(read.pixel(x, y), qRgba(premultiplied(0), premultiplied(1), premultiplied(2), sample[3]))
+                        << "at " << x << ", " << y << ", a row with filter " << y % 5;
+                }
+        }
     }
 }
 
@@ -358,10 +502,12 @@ TEST_F(ExternalDrops, TheDragIsToldWhatTheDropWillDoAndBadDataChangesNothing)
                 data.betweenHoverAndDrop(files);
         });
 
-        EXPECT_FALSE(answers.entered) << "promised before the data was read";
+        EXPECT_EQ(answers.entered, data.header != Header::Refuses) << "the promise of the header, at once";
         EXPECT_EQ(answers.moved, data.picture.has_value());
         EXPECT_EQ(answers.dropped, data.picture.has_value());
         EXPECT_TRUE(services.trace.isEmpty());
+        EXPECT_EQ(puzzle().announcer().words(), data.picture ? "Box 3: a picture from another program"
+                                                             : "Box 3: that file is not a picture it can show");
         if (data.picture) {
             ASSERT_TRUE(pictureIn("box3"));
             EXPECT_NE(pictureIn("box3"), blank);
@@ -439,12 +585,61 @@ TEST_F(ExternalDrops, AReadableFileIsReadBeforeAnyBytesAreAskedForAndTheBytesOnl
     }
 }
 
+// Let go on arrival: the drop waits for the read, then shows the picture or says why it does not.
 TEST_F(ExternalDrops, ADropLetGoBeforeTheAnswerWaitsForIt)
 {
-    const std::unique_ptr<QMimeData> data = withFile(files, "quick.png", pngBytes({21, 22}));
-    EXPECT_TRUE(ProgramFixture::dragFromOutside(FormId::love1, "box5", *data, LetGo::AtOnce).dropped);
-    ASSERT_TRUE(pictureIn("box5"));
-    EXPECT_EQ(pictureIn("box5")->size(), QSize(21, 22));
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool taken;
+    };
+    for (const Case& offer : {Case{"a picture", pngBytes({21, 22}), true},
+                              Case{"a PNG with a bad data checksum", withBadDataChecksum(pngBytes({16, 16})), false}}) {
+        SCOPED_TRACE(offer.what);
+        const Picture before = pictureIn("box5");
+        const std::unique_ptr<QMimeData> data = withFile(files, "quick.png", offer.bytes);
+        const OutsideDrag answers = ProgramFixture::dragFromOutside(FormId::love1, "box5", *data, LetGo::AtOnce);
+        EXPECT_TRUE(answers.entered) << "its header promises a picture";
+        EXPECT_EQ(answers.dropped, offer.taken);
+        EXPECT_FALSE(puzzle().readingForeignOffer());
+        if (offer.taken) {
+            ASSERT_TRUE(pictureIn("box5"));
+            EXPECT_EQ(pictureIn("box5")->size(), QSize(21, 22));
+        } else {
+            EXPECT_TRUE(samePicture(pictureIn("box5"), before));
+            EXPECT_EQ(puzzle().announcer().words(), "Box 5: that file is not a picture it can show");
+        }
+    }
+}
+
+// A drag carried across the row reads what it offers once, at the first box, and the box under the
+// release takes it.
+TEST_F(ExternalDrops, AnOfferIsReadOnceHoweverManyBoxesTheDragCrosses)
+{
+    CountingData data;
+    data.setData("image/png", pngBytes({30, 20}));
+    const Picture crossed = pictureIn("box2");
+    QWindow& window = *puzzle().windowHandle();
+    const auto at = [&](const char* name) -> QPoint {
+        QWidget& box = widget(FormId::love1, name);
+        return box.mapTo(&puzzle(), box.rect().center());
+    };
+    QDragEnterEvent enter(at("box2"), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    for (const char* name : {"box3", "box4", "box5", "box6"}) {
+        QDragMoveEvent move(at(name), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &move);
+        EXPECT_TRUE(move.isAccepted()) << name;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !puzzle().readingForeignOffer(); }, 10000));
+    QDropEvent drop(at("box6"), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(data.asked.value("image/png"), 1);
+    ASSERT_TRUE(pictureIn("box6"));
+    EXPECT_EQ(pictureIn("box6")->size(), QSize(30, 20));
+    EXPECT_TRUE(samePicture(pictureIn("box2"), crossed));
 }
 
 // The symbols are at most 68 pixels wide (symbol 5) and 73 high (symbol 6).

@@ -1,5 +1,6 @@
 #include "ui/DroppedPicture.h"
 
+#include "ui/ReducedPng.h"
 #include "util/RegularFile.h"
 
 #include <QBuffer>
@@ -71,13 +72,43 @@ bool gifScreenFits(QIODevice& device)
            qFromLittleEndian<quint16>(header.constData() + 8) <= maxDroppedSide;
 }
 
+// The size that a PNG's header chunk gives, which comes first by the format's rule; empty when the
+// bytes do not begin so. Read here because libpng, asked for the size, reads every chunk before the
+// image data first.
+QSize pngHeaderSize(QIODevice& device)
+{
+    const QByteArray head = device.peek(24);  // signature, the chunk's length and type, width, height
+    if (head.size() < 24 || !head.startsWith("\x89PNG\r\n\x1a\n") || head.mid(12, 4) != "IHDR")
+        return {};
+    const quint32 width = qFromBigEndian<quint32>(head.constData() + 16);
+    const quint32 height = qFromBigEndian<quint32>(head.constData() + 20);
+    if (width > quint32(maxDroppedSide) || height > quint32(maxDroppedSide))
+        return {};
+    return QSize(int(width), int(height));
+}
+
+// What the header says, without decoding: a picture of a size we take, in bytes no more than such
+// a picture needs. The decode checks all of this again and more.
+bool headerPromises(QIODevice& device, const QByteArray& format)
+{
+    if (device.size() > maxDroppedBytes)
+        return false;
+    if (format == "png")
+        return withinCap(pngHeaderSize(device));
+    if (format == "gif" && !gifScreenFits(device))
+        return false;
+    QImageReader reader(&device, format);
+    reader.setAutoDetectImageFormat(false);
+    return withinCap(reader.size());
+}
+
 // Our own checks, before Qt's reader sees the bytes.
 bool bytesFit(QIODevice& device, const QByteArray& format)
 {
     if (device.size() > maxDroppedBytes)
         return false;
     if (format == "png")
-        return pngChunksFit(device);
+        return withinCap(pngHeaderSize(device)) && pngChunksFit(device);
     if (format == "gif")
         return gifScreenFits(device);
     return true;
@@ -87,12 +118,19 @@ QImage decodeBounded(QIODevice& device, const QByteArray& format, QSize fit)
 {
     if (!bytesFit(device, format))
         return {};
+    if (format == "png") {
+        // Ours, row by row at 8 bits: Qt's holds a 16-bit picture whole at 8 bytes a pixel.
+        const QSize shown = fittedSize(pngHeaderSize(device), fit);
+        QImage image = readReducedPng(device, shown, maxDroppedSide);
+        return image.size() == shown ? image : QImage();
+    }
     QImageReader reader(&device, format);
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (!withinCap(size))
         return {};
-    // A reader that can (JPEG) decodes straight at the smaller size; the others scale after.
+    // A reader that can (JPEG, through libjpeg's own scaling) decodes straight at the smaller size;
+    // the others scale after.
     const QSize shown = fittedSize(size, fit);
     if (shown != size)
         reader.setScaledSize(shown);
@@ -133,6 +171,25 @@ QImage offeredPictureObject(const QMimeData& data)
     const QVariant image = data.imageData();
     return image.metaType() == QMetaType::fromType<QImage>() ? image.value<QImage>() : QImage();
 }
+
+bool fileHeaderPromisesPicture(const QString& path)
+{
+    const std::unique_ptr<QFile> file = openRegularFile(path);
+    if (!file)
+        return false;
+    const QByteArray format = QImageReader::imageFormat(file.get());
+    return fileFormats.contains(format) && headerPromises(*file, format);
+}
+
+bool bytesHeaderPromisesPicture(const QByteArray& bytes, const QByteArray& format)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return headerPromises(buffer, format);
+}
+
+bool objectPromisesPicture(const QImage& image) { return withinCap(image.size()); }
 
 QImage pictureFromFiles(const QStringList& paths, QSize fit)
 {

@@ -38,6 +38,14 @@ QStringList offeredLocalFiles(const QMimeData& data);
 // A picture object put in the data by this program itself, already decoded; null otherwise.
 QImage offeredPictureObject(const QMimeData& data);
 
+// Whether what is offered says it is a picture a box takes, from its kind and header alone: a
+// regular file whose first bytes are those of a taken format, or bytes of the type offered, and a
+// size within the limit. Cheap enough for the main thread; a picture that passes may still turn out
+// broken when it is decoded, one that fails is never decoded.
+bool fileHeaderPromisesPicture(const QString& path);
+bool bytesHeaderPromisesPicture(const QByteArray& bytes, const QByteArray& format);
+bool objectPromisesPicture(const QImage& image);
+
 // The first of the files that is a picture of a taken format, decoded to fit within `fit`; null
 // when none is. Only regular files are opened.
 QImage pictureFromFiles(const QStringList& paths, QSize fit);

@@ -2,6 +2,7 @@
 
 #include "ui/PictureBoxControl.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QWidget>
 #include <QWindow>
@@ -10,12 +11,15 @@ namespace vz {
 
 ForeignDrops::ForeignDrops(QWidget& window) : window_(window) {}
 
+ForeignDrops::~ForeignDrops() = default;
+
 void ForeignDrops::watchNativeWindow()
 {
     QWindow* native = window_.windowHandle();
     if (native && native != watched_) {
         native->installEventFilter(this);
         watched_ = native;
+        replay_ = std::make_unique<DragPositionReplay>(*native);
     }
 }
 
@@ -25,20 +29,7 @@ bool ForeignDrops::eventFilter(QObject*, QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove: hover(*static_cast<QDropEvent*>(event)); return true;
     case QEvent::DragLeave: leave(); return true;
-    case QEvent::Drop: {
-        auto& drop = *static_cast<QDropEvent*>(event);
-        hover(drop);  // the box under the release, reading already unless the drag jumped there
-        const QPointer<PictureBoxControl> box = box_;
-        box_ = nullptr;
-        data_ = nullptr;
-        if (box && box->takeOffer()) {
-            drop.setDropAction(Qt::CopyAction);
-            drop.accept();
-        } else {
-            drop.ignore();
-        }
-        return true;
-    }
+    case QEvent::Drop: drop(*static_cast<QDropEvent*>(event)); return true;
     default: return false;
     }
 }
@@ -52,20 +43,19 @@ PictureBoxControl* ForeignDrops::boxAt(QPointF position) const
     return nullptr;
 }
 
-// A drag over the window, entering it or moving: the box under it starts reading when the drag
-// comes to it, and answers from what it knows; elsewhere nothing is taken.
+// A drag over the window, entering it or moving: the first box it comes to starts the read, and
+// over any box it is answered from what is known so far; elsewhere nothing is taken.
 void ForeignDrops::hover(QDropEvent& event)
 {
+    if (offer_ && event.mimeData() != data_)
+        offer_.reset();  // another drag's: the last one left without a word
     PictureBoxControl* box = event.mimeData() ? boxAt(event.position()) : nullptr;
-    if (box != box_ || event.mimeData() != data_) {
-        leave();
-        if (box) {
-            box_ = box;
-            data_ = event.mimeData();
-            box->offerEntered(*data_);
-        }
+    if (box && !offer_) {
+        data_ = event.mimeData();
+        offer_ = std::make_unique<OfferedPicture>(*data_, box->foreignPictureFit());
+        offer_->whenAnswered([this] { readEnded(); });
     }
-    if (box && box->offerAnswer() == OfferedPicture::Answer::Good && (event.possibleActions() & Qt::CopyAction)) {
+    if (box && offer_->promisesCopy() && (event.possibleActions() & Qt::CopyAction)) {
         event.setDropAction(Qt::CopyAction);
         event.accept();
     } else {
@@ -74,12 +64,52 @@ void ForeignDrops::hover(QDropEvent& event)
     }
 }
 
+// The box under the release takes the picture read, waiting for the read if need be (the page
+// painting, the pointer busy), or says why it takes none.
+void ForeignDrops::drop(QDropEvent& event)
+{
+    hover(event);  // reading already, unless the drag jumped onto the box as it was let go
+    const QPointer<PictureBoxControl> box = boxAt(event.position());
+    const std::unique_ptr<OfferedPicture> offer = std::move(offer_);
+    data_ = nullptr;
+    if (replay_)
+        replay_->forget();
+    if (box && offer && offer->answer() == OfferedPicture::Answer::Reading) {
+        dropping_ = true;
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        offer->waitForAnswer();
+        QApplication::restoreOverrideCursor();
+        dropping_ = false;
+    }
+    if (!box || !offer) {
+        event.ignore();
+        return;
+    }
+    if (offer->picture()) {
+        box->showForeignPicture(offer->picture());
+        event.setDropAction(Qt::CopyAction);
+        event.accept();
+    } else {
+        box->refuseForeignPicture();
+        event.setDropAction(Qt::IgnoreAction);
+        event.ignore();
+    }
+}
+
 void ForeignDrops::leave()
 {
-    if (box_)
-        box_->offerLeft();
-    box_ = nullptr;
+    offer_.reset();
     data_ = nullptr;
+    if (replay_)
+        replay_->forget();
+}
+
+// The read has ended: where that changes what the pointer says, the source hears it now. (A drop
+// that waits is answered by the drop itself.)
+void ForeignDrops::readEnded()
+{
+    if (!dropping_ && replay_ && offer_ && offer_->promised() && !offer_->promisesCopy())
+        replay_->replay();
 }
 
 }  // namespace vz

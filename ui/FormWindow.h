@@ -60,6 +60,8 @@ public:
     bool dragInProgress() const { return moves_.dragInProgress(); }
     // The control that is picked up, waiting to be put down; null when none is.
     Control* held() const { return moves_.held(); }
+    // Whether what a drag from another program offers is being read.
+    bool readingForeignOffer() const { return foreignDrops_.reading(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

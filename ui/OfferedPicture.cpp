@@ -7,45 +7,71 @@
 #include <QPromise>
 #include <QThreadPool>
 
-#include <memory>
-
 namespace vz {
+namespace {
+
+// One decode at a time for all the drags there are: a large picture costs tens of megabytes while
+// it is decoded, and one read that nobody waits for any more must not hold up the next.
+QThreadPool& decodingThread()
+{
+    static QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    return pool;
+}
+
+}  // namespace
 
 OfferedPicture::OfferedPicture(const QMimeData& data, QSize fit)
 {
-    const QStringList files = offeredLocalFiles(data);
-    if (!files.isEmpty())
-        steps_.push_back([files, fit]() -> Decode { return [files, fit] { return pictureFromFiles(files, fit); }; });
+    for (const QString& file : offeredLocalFiles(data))
+        steps_.push_back([file, fit]() -> Decode {
+            if (!fileHeaderPromisesPicture(file))
+                return {};
+            return [files = QStringList{file}, fit] { return pictureFromFiles(files, fit); };
+        });
     for (const auto& [type, format] : offeredImageTypes) {
         const QString mimeType = QLatin1String(type);
         if (!data.hasFormat(mimeType))
             continue;
         steps_.push_back([&data, mimeType, format = QByteArray(format), fit]() -> Decode {
             QByteArray bytes = data.data(mimeType);  // the offering program may encode them only now
+            if (!bytesHeaderPromisesPicture(bytes, format))
+                return {};
             return [bytes = std::move(bytes), format, fit] { return pictureFromBytes(bytes, format, fit); };
         });
     }
     const QImage object = offeredPictureObject(data);
     if (!object.isNull())
-        steps_.push_back([object, fit]() -> Decode { return [object, fit] { return pictureFromObject(object, fit); }; });
+        steps_.push_back([object, fit]() -> Decode {
+            if (!objectPromisesPicture(object))
+                return {};
+            return [object, fit] { return pictureFromObject(object, fit); };
+        });
 
     connect(&watcher_, &QFutureWatcherBase::finished, this, [this] { stepDone(watcher_.result()); });
     nextStep();
+    promised_ = answer_ == Answer::Reading;
 }
 
+OfferedPicture::~OfferedPicture() { abandoned_->store(true); }
+
+// Starts decoding the next place whose header promises a picture; with none left, the offer holds
+// no picture.
 void OfferedPicture::nextStep()
 {
-    if (nextStep_ == steps_.size()) {
+    Decode decode;
+    while (!decode && nextStep_ < steps_.size())
+        decode = steps_[nextStep_++]();
+    if (!decode) {
         answered(Answer::Bad);
         return;
     }
-    const Decode decode = steps_[nextStep_++]();
-    // The worker holds only what it decodes and the promise: this object may go before it ends.
+    // The worker holds only what it decodes, the promise and the flag: this object may go first.
     auto promise = std::make_shared<QPromise<QImage>>();
     watcher_.setFuture(promise->future());
     promise->start();
-    QThreadPool::globalInstance()->start([promise, decode] {
-        promise->addResult(decode());
+    decodingThread().start([promise, decode, abandoned = abandoned_] {
+        promise->addResult(abandoned->load() ? QImage() : decode());
         promise->finish();
     });
 }
@@ -65,6 +91,8 @@ void OfferedPicture::answered(Answer answer)
     answer_ = answer;
     if (waiting_)
         waiting_->quit();
+    if (whenAnswered_)
+        whenAnswered_();
 }
 
 void OfferedPicture::waitForAnswer()

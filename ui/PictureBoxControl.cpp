@@ -1,10 +1,7 @@
 #include "ui/PictureBoxControl.h"
 
-#include "ui/OfferedPicture.h"
-
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPointer>
 
 namespace vz {
 
@@ -69,37 +66,17 @@ void PictureBoxControl::mouseReleaseEvent(QMouseEvent* event)
     host().dragEnded(*this, event->position().toPoint());
 }
 
-void PictureBoxControl::offerEntered(const QMimeData& data)
+void PictureBoxControl::showForeignPicture(Picture picture)
 {
-    offer_ = std::make_unique<OfferedPicture>(data, host().foreignPictureFit());
-}
-
-void PictureBoxControl::offerLeft() { offer_.reset(); }
-
-OfferedPicture::Answer PictureBoxControl::offerAnswer() const
-{
-    return offer_ ? offer_->answer() : OfferedPicture::Answer::Bad;
-}
-
-bool PictureBoxControl::readingOffer() const { return offerAnswer() == OfferedPicture::Answer::Reading; }
-
-bool PictureBoxControl::takeOffer()
-{
-    // Only the picture changes: no handler runs for a drop from another program.
-    const std::unique_ptr<OfferedPicture> offer = std::move(offer_);
-    if (offer && offer->answer() == OfferedPicture::Answer::Reading) {
-        const QPointer<PictureBoxControl> stillThere(this);
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        offer->waitForAnswer();
-        QApplication::restoreOverrideCursor();
-        if (!stillThere)
-            return false;
-    }
-    if (!offer || !offer->picture())
-        return false;
-    setPicture(offer->picture());
+    setPicture(std::move(picture));
     host().announce(spokenName());
-    return true;
+}
+
+void PictureBoxControl::refuseForeignPicture() { host().announce(refusalWords()); }
+
+QString PictureBoxControl::refusalWords() const
+{
+    return row().description + QStringLiteral(": that file is not a picture it can show");
 }
 
 }  // namespace vz

@@ -2,10 +2,7 @@
 
 // A picture in a box: dragged, picked up, dropped on, and taking pictures from other programs.
 
-#include "ui/OfferedPicture.h"
 #include "ui/PictureHolder.h"
-
-#include <memory>
 
 namespace vz {
 
@@ -14,15 +11,13 @@ public:
     PictureBoxControl(const ControlTemplate& row, ControlHost& host, QWidget* parent);
     void setPicture(Picture picture) override;
 
-    // A drag from another program, as its window hands it on (ui/ForeignDrops.h): it comes over
-    // the box with data, which the box starts reading at once; it goes; it is let go over the box,
-    // which then takes the picture it read, waiting for the answer if need be, and says whether
-    // it took one.
-    void offerEntered(const QMimeData& data);
-    void offerLeft();
-    OfferedPicture::Answer offerAnswer() const;
-    bool readingOffer() const;
-    bool takeOffer();
+    // A picture from another program, let go over the box (ui/ForeignDrops.h): the size it is read
+    // to fit; the box shows it, or says why it shows none. No handler runs for it.
+    QSize foreignPictureFit() { return host().foreignPictureFit(); }
+    void showForeignPicture(Picture picture);
+    void refuseForeignPicture();
+    // What the box says of a drop from another program that holds no picture it can show.
+    QString refusalWords() const;
 
     // Child controls sit here: placed from the inside of the border and clipped to it.
     QWidget& inside();
@@ -35,7 +30,6 @@ protected:
 
 private:
     bool dragging_ = false;
-    std::unique_ptr<OfferedPicture> offer_;  // what a drag from another program offers, while it hovers
     QWidget* inside_ = nullptr;
 };
 

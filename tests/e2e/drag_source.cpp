@@ -1,28 +1,40 @@
 // Another program that drags a picture: a window of its own on the same X display, which starts a
 // drag when pressed, and says on standard output what the drop target told it, as it happens.
 //
-// Usage: drag_source X Y OFFER PATH
+// Usage: drag_source X Y OFFER PATH [gtk]
 //   OFFER: file        the file's URL only
 //          file+bytes  the file's URL, and its bytes as image/png
 //          bytes       its bytes as image/png only
+//   gtk: let go where the target's last answer was "no drop", it cancels the drag instead of
+//        dropping, as a GTK source does (Qt's own drops all the same).
 //        drag_source --render OUT.png
 //   writes what its window shows, for a test that finds the window by its pixels (on Wayland).
+//        drag_source --photo OUT.jpg WIDTH HEIGHT
+//   writes a JPEG with a photograph's detail (noise in every pixel), as a camera's.
 // Prints "ready" once its window is on screen; then, during the drag, "promised copy" or "promised
 // nothing" each time the target's answer changes, and "asked image/png" each time the target asks
-// for the bytes; and at the end "result copy" or "result nothing", and exits.
+// for the bytes; "cancelled" when it cancels as GTK does; at the end "result copy" or "result
+// nothing" (Qt's result: the last answer); and on X11, after a drop, what the target's closing
+// message said, "finished taken" or "finished refused" (or "finished unheard" after 20 s), and
+// exits.
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDrag>
 #include <QFile>
 #include <QMimeData>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -44,10 +56,52 @@ protected:
     }
 };
 
+// The target's closing message of a drop on X11 (XdndFinished), which tells whether it took it.
+class FinishedWatch : public QAbstractNativeEventFilter {
+public:
+    FinishedWatch()
+    {
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        connection_ = x11 ? x11->connection() : nullptr;
+        if (!connection_)
+            return;
+        static constexpr char name[] = "XdndFinished";
+        if (auto* reply = xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name),
+                                                nullptr)) {
+            finished_ = reply->atom;
+            std::free(reply);
+        }
+    }
+    bool available() const { return finished_ != 0; }
+    bool heard() const { return heard_; }
+
+protected:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" ||
+            (static_cast<xcb_generic_event_t*>(message)->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* event = static_cast<xcb_client_message_event_t*>(message);
+        if (event->type == finished_ && !heard_) {
+            heard_ = true;
+            say(event->data.data32[1] & 1 ? "finished taken" : "finished refused");
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+
+private:
+    xcb_connection_t* connection_ = nullptr;
+    xcb_atom_t finished_ = 0;
+    bool heard_ = false;
+};
+
 class Source : public QWidget {
 public:
-    Source(QString offer, QString path) : offer_(std::move(offer)), path_(std::move(path))
+    Source(QString offer, QString path, bool gtkLike)
+        : offer_(std::move(offer)), path_(std::move(path)), gtkLike_(gtkLike)
     {
+        qApp->installNativeEventFilter(&finished_);
         setWindowTitle(QStringLiteral("drag source"));
         setFixedSize(160, 120);
     }
@@ -65,14 +119,37 @@ protected:
         }
         auto* drag = new QDrag(this);
         drag->setMimeData(data);
-        QObject::connect(drag, &QDrag::actionChanged, [](Qt::DropAction action) {
+        QObject::connect(drag, &QDrag::actionChanged, [this](Qt::DropAction action) {
+            lastAnswer_ = action;
             std::printf("promised %s\n", words(action));
             std::fflush(stdout);
         });
+        // Qt's drag watches the mouse through an application event filter of its own, installed as
+        // the drag starts; one installed after it sees the release first.
+        if (gtkLike_)
+            QTimer::singleShot(0, this, [this] { qApp->installEventFilter(this); });
         const Qt::DropAction result = drag->exec(Qt::CopyAction);
+        qApp->removeEventFilter(this);
         std::printf("result %s\n", words(result));
         std::fflush(stdout);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (cancelled_ || !finished_.available() || finished_.heard())
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        else
+            QTimer::singleShot(20000, qApp, [] {
+                say("finished unheard");
+                QCoreApplication::quit();
+            });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && lastAnswer_ == Qt::IgnoreAction && !cancelled_) {
+            cancelled_ = true;
+            say("cancelled");
+            QDrag::cancel();
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
     }
 
     // Squares of as many colours, so that each patch of the window shows only once, and exactly
@@ -93,6 +170,10 @@ protected:
 private:
     QString offer_;
     QString path_;
+    bool gtkLike_;
+    FinishedWatch finished_;
+    Qt::DropAction lastAnswer_ = Qt::IgnoreAction;  // no answer yet counts as none
+    bool cancelled_ = false;
 };
 
 }  // namespace
@@ -101,12 +182,23 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--render")
-        return Source({}, {}).grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: drag_source X Y file|file+bytes|bytes PATH | drag_source --render OUT.png\n");
+        return Source({}, {}, false).grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    if (argc == 5 && QByteArray(argv[1]) == "--photo") {
+        QImage photo(std::atoi(argv[3]), std::atoi(argv[4]), QImage::Format_RGB32);
+        QRandomGenerator noise(7);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb(120 + x % 64 + int(noise.bounded(32)), 90 + y % 64 + int(noise.bounded(32)),
+                                          160 + int(noise.bounded(32))));
+        return photo.save(QString::fromLocal8Bit(argv[2]), "JPEG", 90) ? 0 : 1;
+    }
+    const bool gtkLike = argc == 6 && QByteArray(argv[5]) == "gtk";
+    if (argc != 5 && !gtkLike) {
+        std::fprintf(stderr,
+                     "usage: drag_source X Y file|file+bytes|bytes PATH [gtk] | drag_source --render OUT.png\n");
         return 2;
     }
-    Source source(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+    Source source(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]), gtkLike);
     source.move(std::atoi(argv[1]), std::atoi(argv[2]));
     source.show();
     return app.exec();

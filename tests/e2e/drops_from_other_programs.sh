@@ -25,14 +25,18 @@ pixel_of() {
 # report is left in $out.
 out="$e2e_dir/source.out"
 drag_in() {
-  local offer=$1 path=$2 box=$3 source_window from from_x from_y to to_x to_y
+  local offer=$1 path=$2 box=$3 how=${4:-} source_window from from_x from_y to to_x to_y
   e2e_start_drag_source "$drag_source" "$out" 1000 560 "$offer" "$path"
   source_window=$(e2e_window '^drag source$')
   from=$(e2e_geometry "$source_window")
   read -r from_x from_y _ _ <<<"$from"
   to=$(e2e_centre "$puzzle" "$box")
   read -r to_x to_y <<<"$to"
-  e2e_drag_in $((from_x + 80)) $((from_y + 60)) "$to_x" "$to_y" "$out"
+  if [ -n "$how" ]; then
+    e2e_drag_in_letting_go $((from_x + 80)) $((from_y + 60)) "$to_x" "$to_y" "$out" "$how"
+  else
+    e2e_drag_in $((from_x + 80)) $((from_y + 60)) "$to_x" "$to_y" "$out"
+  fi
 }
 
 e2e_drop_cases

@@ -537,14 +537,44 @@ e2e_drag_in() {
   sleep 0.3  # the page paints what it took
 }
 
+# Drags from the drag source at FROM onto a box at TO, as a hand does: presses on the source, moves
+# in steps to 80 pixels below TO (over no other box) and onto TO in one movement, and lets go as HOW
+# says: "at-once" on arrival (50 ms later: the quickest a hand lets go, and time enough for the
+# target's answer to come back), "still SECONDS" after holding still that long, "moving" after a second
+# of moving a pixel at a time; then waits for the source to tell how the drag ended, and what the
+# target said of a drop (in OUT).
+# Usage: e2e_drag_in_letting_go FROM_X FROM_Y TO_X TO_Y OUT HOW
+e2e_drag_in_letting_go() {
+  local from_x=$1 from_y=$2 to_x=$3 to_y=$4 out=$5 how=$6 step
+  xdotool mousemove "$from_x" "$from_y" mousedown 1
+  e2e_glide "$from_x" "$from_y" "$to_x" "$from_y"
+  e2e_glide "$to_x" "$from_y" "$to_x" $((to_y + 80))
+  xdotool mousemove "$to_x" "$to_y"
+  case $how in
+    at-once) sleep 0.05 ;;
+    still\ *) sleep "${how#still }" ;;
+    moving) for step in $(seq 20); do xdotool mousemove $((to_x + step % 2)) "$to_y"; sleep 0.05; done ;;
+    *) fail "e2e_drag_in_letting_go: no way of letting go called '$how'" ;;
+  esac
+  xdotool mouseup 1
+  # (the source ends once it has heard how the drop ended, or given up waiting, after 20 s)
+  for _ in $(seq 300); do
+    grep -q '^result' "$out" && ! kill -0 "${e2e_helper_pids[-1]}" 2>/dev/null && break
+    sleep 0.1
+  done
+  grep -q '^result' "$out" || fail "the drag did not end ($how): $(cat "$out")"
+  sleep 0.3  # the page paints what it took
+}
+
 # How many lines of the drag source's report in $out begin with the words given.
 e2e_source_said() { grep -c "^$1" "$out" || true; }
 
 # The pictures dragged in from another program onto the puzzle's boxes 3 to 5, and what the other
 # program must have been promised and told, and the page must show: a large file offered with its
 # bytes, taken from the file and shown no larger than the symbols (68 x 73); bytes alone, asked for
-# once; a broken file, promised nothing and refused. The test defines drag_in OFFER PATH BOX, which
-# leaves the drag source's report in $out, and pixel_of CONTROL X Y, the colour of the screen at a
+# once; a broken file, promised by its header, the promise withdrawn, and refused. The test defines
+# drag_in OFFER PATH BOX [HOW] (HOW as for e2e_drag_in_letting_go), which leaves the drag source's
+# report in $out, and pixel_of CONTROL X Y, the colour of the screen at a
 # point of a control; the pictures are in $pictures (e2e_make_pictures).
 e2e_drop_cases() {
   local point before
@@ -569,11 +599,15 @@ e2e_drop_cases() {
   [ "$(e2e_source_said 'asked image/png')" = 1 ] || fail "the bytes were not asked for once: $(cat "$out")"
   [ "$(pixel_of love1.box4 10 10)" = "#00c800" ] || fail "box 4 does not show the picture: $(pixel_of love1.box4 10 10)"
 
+  # Its header promises a picture; the read withdraws the promise, heard as the pointer moves on.
   e2e_case="a picture file with a broken checksum"
   before=$(pixel_of love1.box5 10 10)
-  drag_in file "$pictures/broken.png" love1.box5
-  [ "$(e2e_source_said "promised copy")" = 0 ] || fail "a copy was promised for a broken picture: $(cat "$out")"
-  grep -q '^result nothing' "$out" || fail "the broken picture was taken: $(cat "$out")"
+  drag_in file "$pictures/broken.png" love1.box5 moving
+  [ "$(grep '^promised' "$out" | tail -n 2 | paste -sd,)" = "promised copy,promised nothing" ] ||
+    fail "the promise of the header was not withdrawn: $(cat "$out")"
+  # (Qt 6.4's own source under Wayland reports the last action it was offered, "copy", as its result
+  # even when the compositor cancels the drag; what the program said is the promise withdrawn.)
+  [ "$(e2e_source_said 'finished taken')" = 0 ] || fail "the program said it took the broken picture: $(cat "$out")"
   [ "$(pixel_of love1.box5 10 10)" = "$before" ] || fail "box 5 changed"
 }
 

@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 namespace vz::fuzz {
 namespace {
 
@@ -91,12 +93,41 @@ QString checkDrop(const QByteArray& input, const QString& scratchPath)
     // once the answer is in, which then changes nothing.
     const QSize fit = fits[(quint8(input[2]) >> 3) % std::size(fits)];
     OfferedPicture offer(data, fit);
+    const bool promised = offer.promisesCopy();
     offer.waitForAnswer();
     const bool hoverTakes = offer.answer() == OfferedPicture::Answer::Good;
+
+    // Each place the offer names, looked at on its own: whether its header promises a picture, and
+    // whether it then reads as one.
+    bool headerPromises = false;
+    bool promisedPlaceReads = false;
+    const auto place = [&](bool promises, const std::function<QImage()>& read) {
+        headerPromises = headerPromises || promises;
+        promisedPlaceReads = promisedPlaceReads || (promises && !read().isNull());
+    };
+    for (const QString& path : offeredLocalFiles(data))
+        place(fileHeaderPromisesPicture(path), [&] { return pictureFromFiles({path}, fit); });
+    for (const auto& [type, format] : offeredImageTypes)
+        if (data.hasFormat(QLatin1String(type)))
+            place(bytesHeaderPromisesPicture(payload, format), [&, format = format] {
+                return pictureFromBytes(payload, format, fit);
+            });
+    const QImage object = offeredPictureObject(data);
+    if (!object.isNull())
+        place(objectPromisesPicture(object), [&] { return pictureFromObject(object, fit); });
+
     if (urls & vanishBit)
         QFile::remove(file);
     const Picture picture = offer.picture();
 
+    if (promised && !headerPromises)
+        return QStringLiteral("a copy was promised for an offer whose header promises no picture");
+    if (picture && !headerPromises)
+        return QStringLiteral("the drop took a picture from an offer whose header promises none");
+    if (promised && !picture && promisedPlaceReads)
+        return QStringLiteral("a promised picture was refused, but a place that promised it reads");
+    if (!promised && offer.answer() != OfferedPicture::Answer::Bad)
+        return QStringLiteral("an offer that promised nothing was read");
     if (offer.answer() == OfferedPicture::Answer::Reading)
         return QStringLiteral("no answer after waiting for it");
     if (bool(picture) != hoverTakes)

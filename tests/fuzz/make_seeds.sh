@@ -41,6 +41,26 @@ seed "$drop/cut-200.gif.bytes" '\x08\x00\x00' "$root/resources/love3.Picture1.gi
 seed "$drop/cut-header.bmp.file" '\x00\x20\x02' "$root/resources/Score3.Picture1.bmp" 118
 seed "$drop/cut-directory.ico.file" '\x00\x20\x04' "$root/resources/TitleIcon.ico" 22
 seed "$drop/cut-60.png.bytes" '\x01\x00\x00' "$build/TitleIcon.32.png" 60
+# PNGs that the row reader takes apart from the rest: 16 bits a channel with transparency and
+# interlaced, read whole first; two bits a pixel from a palette with transparent entries.
+python3 - "$drop" <<'PY'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+def png(path, prefix, header, data, extra=b''):
+    with open(path, 'wb') as out:
+        out.write(prefix + b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + extra +
+                  chunk(b'IDAT', zlib.compress(data)) + chunk(b'IEND', b''))
+pixel = [struct.pack('>4H', 65535 * i // 4, 20000, 40000 + i, 20000 * i) for i in range(4)]
+# a 2 x 2 picture in Adam7's passes: (0, 0) in the first, (1, 0) in the sixth, the second row in the seventh
+interlaced = b'\0' + pixel[0] + b'\0' + pixel[1] + b'\0' + pixel[2] + pixel[3]
+header = struct.pack('>IIBBBBB', 2, 2, 16, 6, 0, 0, 1)
+png(sys.argv[1] + '/interlaced16.png.bytes', b'\x01\x00\x08', header, interlaced)
+png(sys.argv[1] + '/interlaced16.png.file', b'\x00\x20\x00', header, interlaced)
+palette = chunk(b'PLTE', bytes([255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9])) + chunk(b'tRNS', bytes([0, 128, 255]))
+png(sys.argv[1] + '/palette2.png.bytes', b'\x01\x00\x08', struct.pack('>IIBBBBB', 4, 1, 2, 3, 0, 0, 0),
+    b'\0' + bytes([0b00011011]), palette)
+PY
 # No picture anywhere: a pipe, a folder, a missing file, a remote URL and a file on another host;
 # a picture file that vanishes between hover and drop.
 printf '\x30\x1f\x05not a picture' >"$drop/nothing-to-take"

@@ -1,6 +1,6 @@
 #include "support/ProgramFixture.h"
 
-#include "ui/PictureBoxControl.h"
+#include "ui/FormWindow.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -140,8 +140,8 @@ ProgramFixture::OutsideDrag ProgramFixture::dragFromOutside(FormId form, const Q
     QApplication::sendEvent(&window, &enter);
     told.entered = copies(enter);
     if (letGo == LetGo::AfterTheAnswer) {
-        auto* box = dynamic_cast<PictureBoxControl*>(&target);
-        EXPECT_TRUE(QTest::qWaitFor([box] { return !box || !box->readingOffer(); }, 10000));
+        auto* page = dynamic_cast<FormWindow*>(target.window());
+        EXPECT_TRUE(QTest::qWaitFor([page] { return !page || !page->readingForeignOffer(); }, 10000));
         QDragMoveEvent move(at + QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&window, &move);
         told.moved = copies(move);

@@ -34,7 +34,7 @@ pixel_of() {
 # first. Its report is left in $out.
 out="$e2e_dir/source.out"
 drag_in() {
-  local offer=$1 path=$2 box=$3 corner x y to to_x to_y
+  local offer=$1 path=$2 box=$3 how=${4:-} corner x y to to_x to_y
   QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-test XDG_RUNTIME_DIR="$weston_runtime" \
     e2e_start_drag_source "$drag_source" "$out" 0 0 "$offer" "$path"
   xdotool mousemove $((weston_x + weston_width - 5)) $((weston_y + weston_height - 5))  # out of its way
@@ -44,7 +44,11 @@ drag_in() {
   weston_find drag_source "$((weston_x + 820)) $((weston_y + 360))" >/dev/null
   to=$(weston_centre "$weston_x" "$weston_y" "$box")
   read -r to_x to_y <<<"$to"
-  e2e_drag_in $((weston_x + 900)) $((weston_y + 420)) "$to_x" "$to_y" "$out"
+  if [ -n "$how" ]; then
+    e2e_drag_in_letting_go $((weston_x + 900)) $((weston_y + 420)) "$to_x" "$to_y" "$out" "$how"
+  else
+    e2e_drag_in $((weston_x + 900)) $((weston_y + 420)) "$to_x" "$to_y" "$out"
+  fi
 }
 
 e2e_drop_cases

@@ -6,17 +6,19 @@
 //          file+bytes  the file's URL, and its bytes as image/png
 //          bytes       its bytes as image/png only
 //   gtk: let go where the target's last answer was "no drop", it cancels the drag instead of
-//        dropping, as a GTK source does (Qt's own drops all the same).
+//        dropping, as a GTK source does, and says so (Qt 6.4's own drag lets go without dropping
+//        there too, but says nothing of it).
 //        drag_source --render OUT.png
 //   writes what its window shows, for a test that finds the window by its pixels (on Wayland).
 //        drag_source --photo OUT.jpg WIDTH HEIGHT
 //   writes a JPEG with a photograph's detail (noise in every pixel), as a camera's.
 // Prints "ready" once its window is on screen; then, during the drag, "promised copy" or "promised
-// nothing" each time the target's answer changes (Qt hears only the last of the answers that
-// came together), and "asked TYPE" each time the target asks for the data of a type; "cancelled" when it cancels as GTK does; at the end "result copy" or "result
-// nothing" (Qt's result: the last answer; Qt drops only where it was "copy"); and on X11, after a
-// drop, what the target's closing message said, "finished taken" or "finished refused" (or
-// "finished unheard" after 20 s), and exits.
+// nothing" each time the target's answer changes (Qt hears only the last of the answers that came
+// together), "asked TYPE" each time the target asks for the data of a type, and "cancelled" when
+// it cancels as GTK does; at the end "result copy" or "result nothing" (Qt's result: the last
+// answer; Qt drops only where it was "copy"); and on X11, after a drop, what the target's closing
+// message said, "finished taken" or "finished refused" (or "finished unheard" after 20 s), and
+// exits.
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

@@ -6,15 +6,17 @@
 //          file+bytes  the file's URL, and its bytes as image/png
 //          bytes       its bytes as image/png only
 //   gtk: let go where the target's last answer was "no drop", it cancels the drag instead of
-//        dropping, as a GTK source does (Qt's own drops all the same).
+//        dropping, as a GTK source does, and says so (Qt 6.4's own drag lets go without dropping
+//        there too, but says nothing of it).
 //        drag_source --render OUT.png
 //   writes what its window shows, for a test that finds the window by its pixels (on Wayland).
 //        drag_source --photo OUT.jpg WIDTH HEIGHT
 //   writes a JPEG with a photograph's detail (noise in every pixel), as a camera's.
 // Prints "ready" once its window is on screen; then, during the drag, "promised copy" or "promised
-// nothing" each time the target's answer changes, and "asked image/png" each time the target asks
-// for the bytes; "cancelled" when it cancels as GTK does; at the end "result copy" or "result
-// nothing" (Qt's result: the last answer); and on X11, after a drop, what the target's closing
+// nothing" each time the target's answer changes (Qt hears only the last of the answers that came
+// together), "asked TYPE" each time the target asks for the data of a type, and "cancelled" when
+// it cancels as GTK does; at the end "result copy" or "result nothing" (Qt's result: the last
+// answer; Qt drops only where it was "copy"); and on X11, after a drop, what the target's closing
 // message said, "finished taken" or "finished refused" (or "finished unheard" after 20 s), and
 // exits.
 
@@ -50,8 +52,8 @@ class CountingData : public QMimeData {
 protected:
     QVariant retrieveData(const QString& type, QMetaType wanted) const override
     {
-        if (type == QLatin1String("image/png"))
-            say("asked image/png");
+        std::printf("asked %s\n", qPrintable(type));
+        std::fflush(stdout);
         return QMimeData::retrieveData(type, wanted);
     }
 };
@@ -132,7 +134,9 @@ protected:
         qApp->removeEventFilter(this);
         std::printf("result %s\n", words(result));
         std::fflush(stdout);
-        if (cancelled_ || !finished_.available() || finished_.heard())
+        // Qt's drag too lets go without dropping where the last answer was "no drop": then no word
+        // of the drop will come.
+        if (cancelled_ || result == Qt::IgnoreAction || !finished_.available() || finished_.heard())
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         else
             QTimer::singleShot(20000, qApp, [] {

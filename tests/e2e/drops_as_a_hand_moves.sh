@@ -67,10 +67,9 @@ for how in "${ways[@]}"; do
   for _ in $(seq 20); do [ "$(e2e_look "$puzzle" love1.box5)" = "$before" ] && break; sleep 0.1; done
   [ "$(e2e_look "$puzzle" love1.box5)" = "$before" ] || fail "box 5 changed"
   if [ "$how" = "still 1.5" ]; then
-    # promised at once by its header, withdrawn once read, and the source heard it standing still
-    [ "$(grep '^promised' "$out" | tail -n 2 | paste -sd,)" = "promised copy,promised nothing" ] ||
-      fail "the withdrawn promise did not reach a pointer held still: $(cat "$out")"
-    grep -q '^cancelled' "$out" || fail "the source dropped although told 'no drop': $(cat "$out")"
+    # Promised at once by its header, withdrawn once read: a source held still that had heard
+    # only the promise would drop; one that heard the withdrawal cancels, as GTK's does.
+    grep -q '^cancelled' "$out" || fail "the withdrawn promise did not reach a pointer held still: $(cat "$out")"
   fi
 done
 

@@ -206,6 +206,10 @@ se přehrávají z aktuálního adresáře. Více v manuálu: man 6 vozarovoza
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1: that file is not a picture it can show</source>
+        <translation>%1: tento soubor není obrázek, který umí zobrazit</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

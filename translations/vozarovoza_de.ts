@@ -207,6 +207,10 @@ Mehr im Handbuch: man 6 vozarovoza
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1: that file is not a picture it can show</source>
+        <translation>%1: Diese Datei ist kein Bild, das es zeigen kann</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -207,6 +207,10 @@ Más en el manual: man 6 vozarovoza
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1: that file is not a picture it can show</source>
+        <translation>%1: ese archivo no es una imagen que pueda mostrar</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -207,6 +207,10 @@ Plus d&apos;informations dans le manuel&#xa0;: man 6 vozarovoza
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1: that file is not a picture it can show</source>
+        <translation>%1&#xa0;: ce fichier n&apos;est pas une image qu&apos;elle peut afficher</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

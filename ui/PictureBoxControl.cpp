@@ -1,5 +1,7 @@
 #include "ui/PictureBoxControl.h"
 
+#include "ui/Translation.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 
@@ -76,7 +78,8 @@ void PictureBoxControl::refuseForeignPicture() { host().announce(refusalWords())
 
 QString PictureBoxControl::refusalWords() const
 {
-    return row().description + QStringLiteral(": that file is not a picture it can show");
+    return screenReaderWords(QT_TRANSLATE_NOOP("ScreenReader", "%1: that file is not a picture it can show"))
+        .arg(row().description);
 }
 
 }  // namespace vz

@@ -300,7 +300,7 @@ TEST(PictureFromDrop, EveryPictureOfTheCatalogueIsTakenAsAFileAndAsItsBytes)
     QTemporaryDir files;
     ASSERT_TRUE(files.isValid());
     const QDir pictures(":/pictures");
-    ASSERT_EQ(pictures.entryList().size(), 19);
+    ASSERT_EQ(pictures.entryList().size(), 19 + 4 * 4);  // and the four with words in four languages more
     for (const QString& name : pictures.entryList()) {
         SCOPED_TRACE(name.toStdString());
         QFile file(pictures.filePath(name));

@@ -585,7 +585,7 @@ e2e_drop_cases() {
   [ "$(e2e_source_said 'asked image/png')" = 0 ] || fail "the bytes were asked for although the file was there: $(cat "$out")"
   for point in "3 3" "66 66"; do
     # shellcheck disable=SC2086  # x and y
-    [ "$(pixel_of love1.box3 $point)" = "#ff00ff" ] || fail "box 3 does not show the picture at $point"
+    e2e_expect_colour love1.box3 $point "#ff00ff" "box 3 does not show the picture at $point"
   done
   for point in "71 30" "30 71"; do
     # shellcheck disable=SC2086
@@ -597,7 +597,7 @@ e2e_drop_cases() {
   drag_in bytes "$pictures/small.png" love1.box4
   grep -q '^result copy' "$out" || fail "the drop was not taken: $(cat "$out")"
   [ "$(e2e_source_said 'asked image/png')" = 1 ] || fail "the bytes were not asked for once: $(cat "$out")"
-  [ "$(pixel_of love1.box4 10 10)" = "#00c800" ] || fail "box 4 does not show the picture: $(pixel_of love1.box4 10 10)"
+  e2e_expect_colour love1.box4 10 10 "#00c800" "box 4 does not show the picture"
 
   # Its header promises a picture; the read withdraws the promise, heard as the pointer moves on.
   # (The promise may come so shortly before its withdrawal that the source hears only the last.)
@@ -610,6 +610,20 @@ e2e_drop_cases() {
   # even when the compositor cancels the drag; what the program said is the promise withdrawn.)
   [ "$(e2e_source_said 'finished taken')" = 0 ] || fail "the program said it took the broken picture: $(cat "$out")"
   [ "$(pixel_of love1.box5 10 10)" = "$before" ] || fail "box 5 changed"
+}
+
+# Waits up to 20 s until a point of a control shows a colour, and fails with WHAT if it does not: a
+# drag source may hear that its drop was taken while the program is still reading the picture (a
+# slow read in a sanitized build takes seconds). Uses the test's pixel_of CONTROL X Y.
+# Usage: e2e_expect_colour CONTROL X Y COLOUR WHAT
+e2e_expect_colour() {
+  local colour=""
+  for _ in $(seq 200); do
+    colour=$(pixel_of "$1" "$2" "$3")
+    [ "$colour" = "$4" ] && return 0
+    sleep 0.1
+  done
+  fail "$5: $colour at $2 $3, expected $4"
 }
 
 # Ends the program from outside, for a test that is done with it.

@@ -18,11 +18,11 @@ e2e_make_pictures "$pictures"
 e2e_make_photos "$pictures" "$drag_source"
 
 out="$e2e_dir/source.out"
-# Drags a file in from a new source of the kind in $source onto a box, letting go as HOW says
+# Drags a file in from a new source of the kind in $kind onto a box, letting go as HOW says
 # (e2e_drag_in_letting_go).
 drag_in() {
   local path=$1 box=$2 how=$3 source_window from from_x from_y to to_x to_y
-  case $source in
+  case $kind in
     drag_source)
       e2e_start_drag_source "$drag_source" "$out" 1000 560 file "$path" gtk
       source_window=$(e2e_window '^drag source$') ;;
@@ -42,10 +42,11 @@ drag_in() {
 look_of() { e2e_look "$puzzle" "$1" 20 20; }
 
 # Under X11 the program sends the source its withdrawn promise without waiting for a move.
-for source in drag_source gtk; do
-  e2e_hand_cases "$source" yes hears
+for kind in drag_source gtk; do
+  e2e_hand_cases "$kind" yes hears
 done
 
 e2e_case="the page after the drops"
 e2e_open "$puzzle" love1.turn_page >/dev/null
+e2e_hand_verdict
 echo "PASS"

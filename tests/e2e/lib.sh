@@ -494,6 +494,27 @@ png(sys.argv[1] + '/broken.png', 40, 30, (0, 0, 255), bad_checksum=True)
 PY
 }
 
+# Writes the large pictures that the tests drag in as a hand moves into a folder: photo.jpg, a
+# photo-sized JPEG (4032 x 3024) with a photograph's detail, written by drag_source; noisy.png, a
+# 4096 x 4096 PNG with noise in every pixel, as large as a photo's PNG is.
+# Usage: e2e_make_photos FOLDER DRAG_SOURCE
+e2e_make_photos() {
+  mkdir -p "$1"
+  QT_QPA_PLATFORM=offscreen "$2" --photo "$1/photo.jpg" 4032 3024 2>/dev/null || fail "cannot write the photo"
+  python3 - "$1/noisy.png" <<'PY'
+import os, struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+side = 4096
+shades = bytes(96 + b % 48 for b in range(256))
+squeeze = zlib.compressobj(1)
+data = b''.join(squeeze.compress(b'\0' + os.urandom(side * 3).translate(shades)) for _ in range(side)) + squeeze.flush()
+with open(sys.argv[1], 'wb') as out:
+    out.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', side, side, 8, 2, 0, 0, 0)) +
+              chunk(b'IDAT', data) + chunk(b'IEND', b''))
+PY
+}
+
 # Moves the pointer in ten steps from X Y to X2 Y2, as a hand does.
 e2e_glide() {
   local step
@@ -610,6 +631,78 @@ e2e_drop_cases() {
   # even when the compositor cancels the drag; what the program said is the promise withdrawn.)
   [ "$(e2e_source_said 'finished taken')" = 0 ] || fail "the program said it took the broken picture: $(cat "$out")"
   [ "$(pixel_of love1.box5 10 10)" = "$before" ] || fail "box 5 changed"
+}
+
+# Pictures dragged in from another program onto the puzzle's boxes and let go as a hand lets go (see
+# e2e_drag_in_letting_go): at once on arrival, after a short and a long stillness, after moving.
+# Each of small.png, photo.jpg and noisy.png goes onto one of boxes 2 to 4 in every way, each time
+# onto a box that shows another picture, so that a drop that was taken shows; broken.png onto box 5.
+# Every good picture is taken, shows, and the source was not cancelled; every broken one is refused
+# and box 5 stays as it was. A source that hears how a drop ended (HEARS_END "yes") must have been
+# told so: "finished taken" for a good picture, "cancelled" or "finished refused" for a broken one.
+# STILL is "hears" where a pointer held still hears the withdrawn promise of the broken file
+# (X11): the source, which cancels where the last answer was "no drop" as GTK's does, must cancel
+# after the long stillness; "deaf" where it does not (Wayland). What goes wrong is noted and the
+# drops go on; the test ends with e2e_hand_verdict, which fails with all of it.
+# The test defines drag_in PATH BOX HOW, which drags from a new source of the kind it is running and
+# leaves the source's report in $out, and look_of BOX, a digest of the 20 x 20 pixels at the box's
+# corner (a box that has taken a picture is the picture's size); the pictures are in $pictures
+# (e2e_make_pictures, e2e_make_photos).
+# Usage: e2e_hand_cases NAME HEARS_END STILL    (NAME names the source in the cases)
+e2e_hand_round=0  # carried over from one source to the next: each box gets another picture
+e2e_hand_run=0 e2e_hand_missed=()  # the cases run, and what they found wrong, a line each
+e2e_hand_cases() {
+  local name=$1 hears_end=$2 still=$3 how i file box before now
+  local ways=("at-once" "still 0.1" "still 1.5" "moving") good=(small.png photo.jpg noisy.png)
+  local boxes=(love1.box2 love1.box3 love1.box4)
+  for how in "${ways[@]}"; do
+    for i in 0 1 2; do
+      file=${good[i]} box=${boxes[(i + e2e_hand_round) % 3]}
+      e2e_case="$name: $file onto ${box#love1.}, let go $how"
+      before=$(look_of "$box")
+      drag_in "$pictures/$file" "$box" "$how"
+      if [ "$(e2e_source_said cancelled)" != 0 ]; then
+        e2e_hand_miss "the source cancelled"
+      elif [ "$hears_end" = yes ] && ! grep -q '^finished taken' "$out"; then
+        e2e_hand_miss "the source was not told that the picture was taken"
+      fi
+      # (the source of a drop let go at once may hear that it was taken while the page paints it)
+      for _ in $(seq 100); do now=$(look_of "$box"); [ "$now" != "$before" ] && break; sleep 0.1; done
+      [ "$now" != "$before" ] || e2e_hand_miss "${box#love1.} does not show the picture"
+    done
+    e2e_hand_round=$((e2e_hand_round + 1))
+  done
+
+  for how in "${ways[@]}"; do
+    e2e_case="$name: a PNG with a broken checksum onto box5, let go $how"
+    before=$(look_of love1.box5)
+    drag_in "$pictures/broken.png" love1.box5 "$how"
+    if [ "$(e2e_source_said 'finished taken')" != 0 ]; then
+      e2e_hand_miss "the source was told that the broken picture was taken"
+    elif [ "$hears_end" = yes ] && ! grep -q '^cancelled\|^finished refused' "$out"; then
+      e2e_hand_miss "the source was not told of a refusal"
+    fi
+    # (a pixel of the source's drag may linger on the screen for a moment after it has ended)
+    for _ in $(seq 20); do now=$(look_of love1.box5); [ "$now" = "$before" ] && break; sleep 0.1; done
+    [ "$now" = "$before" ] || e2e_hand_miss "box 5 changed"
+    if [ "$still" = hears ] && [ "$how" = "still 1.5" ]; then
+      # Promised at once by its header, withdrawn once read: a source held still that had heard
+      # only the promise would drop; one that heard the withdrawal cancels.
+      grep -q '^cancelled' "$out" || e2e_hand_miss "the withdrawn promise did not reach a pointer held still"
+    fi
+  done
+  e2e_hand_run=$((e2e_hand_run + 16))
+}
+
+# Notes what a case of e2e_hand_cases found wrong, with what the source said; the test goes on to
+# the other cases, and e2e_hand_verdict fails with all that went wrong.
+e2e_hand_miss() { e2e_hand_missed+=("$e2e_case: $* (the source said: $(paste -sd, "$out"))"); }
+
+e2e_hand_verdict() {
+  ((${#e2e_hand_missed[@]} == 0)) && return 0
+  e2e_case=""
+  printf 'FAIL (%s)\n' "${e2e_hand_missed[@]}" >&2
+  fail "${#e2e_hand_missed[@]} of the checks of the $e2e_hand_run drops went wrong (above)"
 }
 
 # Waits up to 20 s until a point of a control shows a colour, and fails with WHAT if it does not: a

@@ -12,9 +12,7 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE QT_WAYLAND_DISABLE_WINDOW
 
 e2e_display
 weston_start wayland-drops "$3" "$4"
-QT_QPA_PLATFORM=offscreen "$drag_source" --render "$e2e_dir/pages/drag_source.png" 2>/dev/null ||
-  fail "cannot render the drag source"
-weston_patches[drag_source]="0 0 60 40"  # clear of the pointer, left at its centre by a move
+weston_render_sources "$drag_source"
 weston_launch "$program" "$sounds" native
 title=$(weston_find Form1)
 weston_click $title Form1.turn_page
@@ -29,25 +27,18 @@ pixel_of() {
   "$weston_probe" pixel $((weston_x + left + $2)) $((weston_y + top + $3))
 }
 
-# Drags a picture in from a new drag source, a Wayland client of the session, onto a box. The
-# source comes up wherever weston puts it; it is moved to the bare right-hand part of the page
-# first. Its report is left in $out.
+# Drags a picture in from a new drag source, a Wayland client of the session (weston_drag_source),
+# onto a box. Its report is left in $out.
 out="$e2e_dir/source.out"
 drag_in() {
-  local offer=$1 path=$2 box=$3 how=${4:-} corner x y to to_x to_y
-  QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-test XDG_RUNTIME_DIR="$weston_runtime" \
-    e2e_start_drag_source "$drag_source" "$out" 0 0 "$offer" "$path"
-  xdotool mousemove $((weston_x + weston_width - 5)) $((weston_y + weston_height - 5))  # out of its way
-  corner=$(weston_find drag_source)
-  read -r x y <<<"$corner"
-  weston_move $((x + 80)) $((y + 60)) $((weston_x + 820 - x)) $((weston_y + 360 - y))
-  weston_find drag_source "$((weston_x + 820)) $((weston_y + 360))" >/dev/null
+  local offer=$1 path=$2 box=$3 how=${4:-} to to_x to_y
+  weston_drag_source drag_source "$drag_source" "$out" 0 0 "$offer" "$path"
   to=$(weston_centre "$weston_x" "$weston_y" "$box")
   read -r to_x to_y <<<"$to"
   if [ -n "$how" ]; then
-    e2e_drag_in_letting_go $((weston_x + 900)) $((weston_y + 420)) "$to_x" "$to_y" "$out" "$how"
+    e2e_drag_in_letting_go "$weston_source_x" "$weston_source_y" "$to_x" "$to_y" "$out" "$how"
   else
-    e2e_drag_in $((weston_x + 900)) $((weston_y + 420)) "$to_x" "$to_y" "$out"
+    e2e_drag_in "$weston_source_x" "$weston_source_y" "$to_x" "$to_y" "$out"
   fi
 }
 

@@ -15,6 +15,8 @@ weston_width=1024 weston_height=560 weston_background="#1e3246"
 declare -A weston_patches=(
   [Form1]="20 20 100 60" [frm_AboutBox]="20 20 100 60" [love1]="20 260 40 90" [About_Midi]="20 320 100 60"
   [love3]="20 220 100 60" [love4]="40 250 100 60" [love5]="585 16 40 40" [Love6]="30 160 100 60"
+  # the drag sources (weston_render_sources), clear of the pointer, left at their centre by a move
+  [drag_source]="0 0 60 40" [gtk_drag_source]="0 0 60 40"
 )
 
 weston_stop() {
@@ -226,3 +228,31 @@ weston_drag() {
 
 # Moves a window with weston's own binding (Super and the left button) from a point in it by DX DY.
 weston_move() { weston_press_and_move "$1" "$2" $(($1 + $3)) $(($2 + $4)) Super_L; }
+
+# Renders the windows of the drag sources for weston_find: drag_source's, and the GTK source's
+# (../gtk_drag_source.py).
+# Usage: weston_render_sources DRAG_SOURCE
+weston_render_sources() {
+  QT_QPA_PLATFORM=offscreen "$1" --render "$e2e_dir/pages/drag_source.png" 2>/dev/null ||
+    fail "cannot render the drag source"
+  "$(dirname "${BASH_SOURCE[0]}")/../gtk_drag_source.py" --render "$e2e_dir/pages/gtk_drag_source.png" ||
+    fail "cannot render the GTK drag source"
+}
+
+# Starts a drag source (e2e_start_drag_source) as a Wayland client of the session, Qt's or GTK's,
+# and moves its window, found by the patch of its rendering named PAGE, from wherever weston puts
+# it to the bare right-hand part of the puzzle page, its corner at 820 360 of the output. Sets
+# weston_source_x and weston_source_y to a point inside it where a drag starts.
+# Usage: weston_drag_source PAGE PROGRAM OUT ARGUMENT...
+weston_drag_source() {
+  local page=$1 corner x y
+  shift
+  QT_QPA_PLATFORM=wayland GDK_BACKEND=wayland WAYLAND_DISPLAY=wayland-test XDG_RUNTIME_DIR="$weston_runtime" \
+    e2e_start_drag_source "$@"
+  xdotool mousemove $((weston_x + weston_width - 5)) $((weston_y + weston_height - 5))  # out of its way
+  corner=$(weston_find "$page")
+  read -r x y <<<"$corner"
+  weston_move $((x + 80)) $((y + 60)) $((weston_x + 820 - x)) $((weston_y + 360 - y))
+  weston_find "$page" "$((weston_x + 820)) $((weston_y + 360))" >/dev/null
+  weston_source_x=$((weston_x + 900)) weston_source_y=$((weston_y + 420))
+}

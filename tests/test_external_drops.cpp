@@ -247,6 +247,13 @@ const std::vector<DataCase> dataCases{
     {"a PNG with a bad data checksum",
      [](const QTemporaryDir& files) { return withFile(files, "crc.png", withBadDataChecksum(pngBytes({16, 16}))); },
      std::nullopt, Header::Lies},
+    {"a PNG file with a bad data checksum, and PNG bytes",
+     [](const QTemporaryDir& files) {
+         auto data = withFile(files, "crc-then-bytes.png", withBadDataChecksum(pngBytes({16, 16})));
+         data->setData("image/png", pngBytes({30, 20}));
+         return data;
+     },
+     QSize(30, 20)},
     {"an uncompressed TGA file that reads as an icon's header",
      [](const QTemporaryDir& files) { return withFile(files, "t.tga", tgaLikeAnIcon()); }, std::nullopt, Header::Lies},
     // The drop takes what the hover read and promised.
@@ -268,29 +275,57 @@ struct Read {
     Picture picture;
 };
 
-Read readOffer(const QMimeData& data)
+enum class Wait { RunningTheEventLoop, Blocked };
+
+// Counts the events of its own kind that reach it.
+class EventProbe : public QObject {
+public:
+    static constexpr QEvent::Type kind = QEvent::User;
+    int heard = 0;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        heard += event->type() == kind;
+        return QObject::event(event);
+    }
+};
+
+Read readOffer(const QMimeData& data, Wait wait = Wait::RunningTheEventLoop)
 {
     OfferedPicture offer(data, {});
     const bool promised = offer.promisesCopy();
-    offer.waitForAnswer();
+    if (wait == Wait::Blocked) {
+        // What the window system sends meanwhile waits too: here, an event posted before the wait.
+        EventProbe probe;
+        QCoreApplication::postEvent(&probe, new QEvent(EventProbe::kind));
+        offer.waitForAnswerBlocked();
+        EXPECT_EQ(probe.heard, 0) << "an event was handled while the read was waited for";
+        QCoreApplication::sendPostedEvents(&probe);
+        EXPECT_EQ(probe.heard, 1);
+    } else {
+        offer.waitForAnswer();
+    }
     return {promised, offer.answer(), offer.picture()};
 }
 
 TEST(OfferedPictures, TheAnswerAndThePictureAreOne)
 {
-    for (const DataCase& data : dataCases) {
-        SCOPED_TRACE(data.what);
-        QTemporaryDir files;
-        ASSERT_TRUE(files.isValid());
-        const std::unique_ptr<QMimeData> mime = data.make(files);
-        const Read read = readOffer(*mime);
-        EXPECT_EQ(read.promised, data.header != Header::Refuses);
-        EXPECT_EQ(read.answer, data.picture ? OfferedPicture::Answer::Good : OfferedPicture::Answer::Bad);
-        EXPECT_EQ(read.picture != nullptr, data.picture.has_value());
-        if (read.picture && data.picture) {
-            EXPECT_EQ(read.picture->size(), *data.picture);
+    for (const Wait wait : {Wait::RunningTheEventLoop, Wait::Blocked})
+        for (const DataCase& data : dataCases) {
+            SCOPED_TRACE(data.what);
+            SCOPED_TRACE(wait == Wait::Blocked ? "waited for blocked" : "waited for in the event loop");
+            QTemporaryDir files;
+            ASSERT_TRUE(files.isValid());
+            const std::unique_ptr<QMimeData> mime = data.make(files);
+            const Read read = readOffer(*mime, wait);
+            EXPECT_EQ(read.promised, data.header != Header::Refuses);
+            EXPECT_EQ(read.answer, data.picture ? OfferedPicture::Answer::Good : OfferedPicture::Answer::Bad);
+            EXPECT_EQ(read.picture != nullptr, data.picture.has_value());
+            if (read.picture && data.picture) {
+                EXPECT_EQ(read.picture->size(), *data.picture);
+            }
         }
-    }
 }
 
 // Every picture of the program is a picture a user might drag back in: as a file, and as bytes

@@ -8,6 +8,16 @@
 #include <QWindow>
 
 namespace vz {
+namespace {
+
+// A Wayland compositor sends the drag's leaving right after its drop, and Qt 6.4 gives up the offer
+// when it handles the leaving: handled while a drop waits, the drop could no longer be finished,
+// and the source would hear that it was cancelled though the box took the picture. So there a drop
+// waits for its read without running the event loop, for the length of one read; the page, which
+// the compositor keeps on screen, is painted when it ends.
+bool leaveFollowsDrop() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+}  // namespace
 
 ForeignDrops::ForeignDrops(QWidget& window) : window_(window) {}
 
@@ -76,9 +86,13 @@ void ForeignDrops::drop(QDropEvent& event)
         replay_->forget();
     if (box && offer && offer->answer() == OfferedPicture::Answer::Reading) {
         dropping_ = true;
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        offer->waitForAnswer();
-        QApplication::restoreOverrideCursor();
+        if (leaveFollowsDrop()) {
+            offer->waitForAnswerBlocked();
+        } else {
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+            offer->waitForAnswer();
+            QApplication::restoreOverrideCursor();
+        }
         dropping_ = false;
     }
     if (!box || !offer) {

@@ -2,9 +2,11 @@
 
 #include "ui/DroppedPicture.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMimeData>
 #include <QPromise>
+#include <QThread>
 #include <QThreadPool>
 
 namespace vz {
@@ -103,6 +105,17 @@ void OfferedPicture::waitForAnswer()
     waiting_ = &loop;
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     waiting_ = nullptr;
+}
+
+void OfferedPicture::waitForAnswerBlocked()
+{
+    while (answer_ == Answer::Reading) {
+        watcher_.waitForFinished();
+        // The watcher hears of the end by an event posted to it, a moment after the end: that event
+        // alone is handled here. It may start the next place's decode.
+        QCoreApplication::sendPostedEvents(&watcher_, QEvent::FutureCallOut);
+        QThread::yieldCurrentThread();
+    }
 }
 
 }  // namespace vz

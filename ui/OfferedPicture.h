@@ -47,6 +47,9 @@ public:
     const Picture& picture() const { return picture_; }
     // Runs the event loop until the answer is in: the page paints, while the user's input waits.
     void waitForAnswer();
+    // Waits for the answer without running the event loop: nothing else is handled meanwhile, not
+    // even what the window system sends.
+    void waitForAnswerBlocked();
     // Called once the answer is in, when that comes after the construction.
     void whenAnswered(std::function<void()> answered) { whenAnswered_ = std::move(answered); }
 

@@ -640,6 +640,10 @@ e2e_drop_cases() {
 # Every good picture is taken, shows, and the source was not cancelled; every broken one is refused
 # and box 5 stays as it was. A source that hears how a drop ended (HEARS_END "yes") must have been
 # told so: "finished taken" for a good picture, "cancelled" or "finished refused" for a broken one.
+# With HEARS_END "taken" it must have been told of the good pictures taken, and nothing is asked of
+# what it hears of a broken one: under Wayland Qt 6.4 finishes every drop it is given, refused ones
+# too, and a promise it withdraws still counts as one with the compositor, so no source there can
+# hear of a refusal.
 # STILL is "hears" where a pointer held still hears the withdrawn promise of the broken file
 # (X11): the source, which cancels where the last answer was "no drop" as GTK's does, must cancel
 # after the long stillness; "deaf" where it does not (Wayland). What goes wrong is noted and the
@@ -663,7 +667,7 @@ e2e_hand_cases() {
       drag_in "$pictures/$file" "$box" "$how"
       if [ "$(e2e_source_said cancelled)" != 0 ]; then
         e2e_hand_miss "the source cancelled"
-      elif [ "$hears_end" = yes ] && ! grep -q '^finished taken' "$out"; then
+      elif [ "$hears_end" != no ] && ! grep -q '^finished taken' "$out"; then
         e2e_hand_miss "the source was not told that the picture was taken"
       fi
       # (the source of a drop let go at once may hear that it was taken while the page paints it)
@@ -677,10 +681,12 @@ e2e_hand_cases() {
     e2e_case="$name: a PNG with a broken checksum onto box5, let go $how"
     before=$(look_of love1.box5)
     drag_in "$pictures/broken.png" love1.box5 "$how"
-    if [ "$(e2e_source_said 'finished taken')" != 0 ]; then
-      e2e_hand_miss "the source was told that the broken picture was taken"
-    elif [ "$hears_end" = yes ] && ! grep -q '^cancelled\|^finished refused' "$out"; then
-      e2e_hand_miss "the source was not told of a refusal"
+    if [ "$hears_end" = yes ]; then
+      if [ "$(e2e_source_said 'finished taken')" != 0 ]; then
+        e2e_hand_miss "the source was told that the broken picture was taken"
+      elif ! grep -q '^cancelled\|^finished refused' "$out"; then
+        e2e_hand_miss "the source was not told of a refusal"
+      fi
     fi
     # (a pixel of the source's drag may linger on the screen for a moment after it has ended)
     for _ in $(seq 20); do now=$(look_of love1.box5); [ "$now" = "$before" ] && break; sleep 0.1; done

@@ -3,11 +3,12 @@
 # hand lets go: at once on arrival, after a short and a long stillness, after moving
 # (e2e_hand_cases). The program runs natively; the sources are drag_source and a real GTK one
 # (gtk_drag_source.py), both Wayland clients. Every good picture is taken and shows; every broken
-# one is refused and changes nothing, however it is let go: a pointer held still does not hear the
-# withdrawn promise here (nothing sends it again without a move), so the drop comes, waits for the
-# read and is refused. GTK's source must hear how each drop ended; Qt 6.4's own drag says nothing
-# of it under Wayland (its result is the last action it was offered), so drag_source is held to the
-# box alone.
+# one is refused and changes nothing, however it is let go: Qt 6.4 cannot withdraw a promise under
+# Wayland (the compositor counts its "no" as a yes), so the drop comes, waits for the read and is
+# refused. GTK's source must hear that each good picture was taken, a drop let go during its read
+# included; of a broken one no source can hear here, as Qt 6.4 finishes every drop it is given. Qt
+# 6.4's own drag says nothing of how a drop ended under Wayland (its result is the last action it
+# was offered), so drag_source is held to the box alone.
 # Usage: drops_as_a_hand_moves.sh PROGRAM SOUNDS SCREENSHOTS_TOOL SCREEN_PROBE DRAG_SOURCE
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/weston.sh"
@@ -50,7 +51,7 @@ look_of() {
 kind=drag_source
 e2e_hand_cases drag_source no deaf
 kind=gtk
-e2e_hand_cases gtk yes deaf
+e2e_hand_cases gtk taken deaf
 
 e2e_case="the page after the drops"
 weston_click $weston_x $weston_y love1.turn_page

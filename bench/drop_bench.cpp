@@ -114,14 +114,16 @@ struct Kind {
     std::function<std::unique_ptr<QMimeData>()> offer;
 };
 
-// The longest the event loop goes without turning while it watches: a timer that fires at every
-// turn notes the gaps.
+// The longest the event loop goes without turning while it watches: a timer that fires every
+// millisecond notes the gaps. (One that fired at every turn kept the main thread busy on one of the
+// two CPUs, and slowed the read it watched by a third.)
 class StallWatch {
 public:
     StallWatch()
     {
         clock_.start();
-        tick_.setInterval(0);
+        tick_.setTimerType(Qt::PreciseTimer);
+        tick_.setInterval(1);
         QObject::connect(&tick_, &QTimer::timeout, [this] { note(); });
         tick_.start();
     }

@@ -7,16 +7,10 @@
 # Usage: drops.sh PROGRAM SOUNDS SCREENSHOTS_TOOL SCREEN_PROBE DRAG_SOURCE
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/weston.sh"
-program=$1 sounds=$2 drag_source=$5
+drag_source=$5
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE QT_WAYLAND_DISABLE_WINDOWDECORATION
 
-e2e_display
-weston_start wayland-drops "$3" "$4"
-weston_render_sources "$drag_source"
-weston_launch "$program" "$sounds" native
-title=$(weston_find Form1)
-weston_click $title Form1.turn_page
-weston_expect_page love1
+weston_puzzle_for_drops wayland-drops "$1" "$2" "$3" "$4" "$drag_source"
 pictures="$e2e_dir/pictures"
 e2e_make_pictures "$pictures"
 

@@ -166,6 +166,21 @@ weston_launch() {
     ASAN_OPTIONS=$sanitizer e2e_launch "$program" "$sounds"
 }
 
+# Starts weston and the program in it natively, on the puzzle's page, for a test that drags pictures
+# in from other Wayland clients (drag_source and the GTK one, rendered for weston_find).
+# Usage: weston_puzzle_for_drops NAME PROGRAM SOUNDS SCREENSHOTS_TOOL SCREEN_PROBE DRAG_SOURCE
+weston_puzzle_for_drops() {
+  local title
+  e2e_display
+  weston_start "$1" "$4" "$5"
+  weston_render_sources "$6"
+  weston_launch "$2" "$3" native
+  title=$(weston_find Form1)
+  # shellcheck disable=SC2086  # x and y
+  weston_click $title Form1.turn_page
+  weston_expect_page love1
+}
+
 # Prints where a page's client area lies on the X screen, "x y", waiting up to 20 s for it to show;
 # with "x y" as second argument, for it to show there. weston paints an X client's new window only
 # once something wakes it, so the pointer stirs meanwhile.

@@ -22,6 +22,8 @@ const char* const symbolTip =
     QT_TRANSLATE_NOOP("love1", "Click or press Space to pick up this symbol, then click a box to put it there.");
 const char* const boxTip =
     QT_TRANSLATE_NOOP("love1", "Click or press Space here to put down the symbol you picked up.");
+// What a screen reader hears that a box shows before a symbol is put there.
+const char* const emptyBox = QT_TRANSLATE_NOOP("love1", "empty");
 
 // What the strip and the symbols show, told in words: where the X end and the Y end of each bar
 // lie, which is all the puzzle asks one to see.
@@ -97,26 +99,25 @@ const FormTemplate& love1::layout()
              .description = QT_TRANSLATE_NOOP("love1", "Question mark: check your progress")},
             {.name = "box2", .kind = ControlKind::PictureBox, .text = "BlankBox", .place = {1920, 3960},
              .size = {840, 900}, .look = box, .behaviour = boxBehaviour, .events = {"box2_DragDrop"},
-             .description = "Box 2", .shows = QT_TRANSLATE_NOOP("love1", "empty"), .toolTip = boxTip},
+             .description = "Box 2", .shows = emptyBox, .toolTip = boxTip},
             {.name = "box3", .kind = ControlKind::PictureBox, .text = "BlankBox", .place = {2760, 3960},
              .size = {840, 900}, .look = box, .behaviour = boxBehaviour, .events = {"box3_DragDrop"},
-             .description = "Box 3", .shows = QT_TRANSLATE_NOOP("love1", "empty"), .toolTip = boxTip},
+             .description = "Box 3", .shows = emptyBox, .toolTip = boxTip},
             {.name = "box4", .kind = ControlKind::PictureBox, .text = "BlankBox", .place = {3720, 3960},
              .size = {840, 900}, .look = box, .behaviour = boxBehaviour, .events = {"box4_DragDrop"},
-             .description = "Box 4", .shows = QT_TRANSLATE_NOOP("love1", "empty"), .toolTip = boxTip},
+             .description = "Box 4", .shows = emptyBox, .toolTip = boxTip},
             {.name = "box5", .kind = ControlKind::PictureBox, .text = "BlankBox", .place = {4680, 3960},
              .size = {840, 900}, .look = box, .behaviour = boxBehaviour, .events = {"box5_DragDrop"},
-             .description = "Box 5", .shows = QT_TRANSLATE_NOOP("love1", "empty"), .toolTip = boxTip},
+             .description = "Box 5", .shows = emptyBox, .toolTip = boxTip},
             {.name = "box6", .kind = ControlKind::PictureBox, .text = "BlankBox", .place = {6360, 3960},
              .size = {840, 900}, .look = box, .behaviour = boxBehaviour, .events = {"box6_DragDrop"},
-             .description = "Box 6", .shows = QT_TRANSLATE_NOOP("love1", "empty"), .toolTip = boxTip},
+             .description = "Box 6", .shows = emptyBox, .toolTip = boxTip},
             {.name = "Picture1", .kind = ControlKind::PictureBox, .text = "love1.Picture1", .place = {120, 3720},
              .size = {8055, 1695}, .description = QT_TRANSLATE_NOOP("love1", "Strip of the sequence puzzle"),
              .details = stripInWords},
             {.name = "box1", .kind = ControlKind::PictureBox, .text = "BlankBox", .place = {840, 240},
              .size = {840, 900}, .look = box, .behaviour = boxBehaviour, .events = {"box1_DragDrop"},
-             .container = "Picture1", .description = "Box 1", .shows = QT_TRANSLATE_NOOP("love1", "empty"),
-             .toolTip = boxTip},
+             .container = "Picture1", .description = "Box 1", .shows = emptyBox, .toolTip = boxTip},
             {.name = "seq1", .kind = ControlKind::PictureBox, .text = "love1.seq1", .place = {120, 5520},
              .size = {675, 1095}, .behaviour = symbolBehaviour, .description = "Symbol 1", .shows = "symbol 1",
              .details = QT_TRANSLATE_NOOP("love1", "The bar stands upright: X at the top, Y at the bottom."),
